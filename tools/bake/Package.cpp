@@ -1,5 +1,6 @@
 #include "bake/Package.h"
 
+#include "bake/Font.h"
 #include "bake/Ledger.h"
 #include "bake/Rig.h"
 #include "bake/Sheet.h"
@@ -56,6 +57,7 @@ std::vector<Recipe> plan(const fs::path& assets, std::vector<std::string>& error
     };
     planSheets(assets / "art", recipes, errors);
     forEach("rigs", ".xml", bakeArmature);
+    forEach("fonts", ".xml", bakeFont);
     forEach("data", "", [assets](Job& job, const fs::path& file) {
         const fs::path copy = job.output(file.lexically_relative(assets / "data"));
         fs::copy_file(job.input(file), copy, fs::copy_options::overwrite_existing);
