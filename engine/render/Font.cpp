@@ -1,0 +1,90 @@
+#include "engine/render/Font.h"
+
+#include "engine/base/Utf8.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Follows a line letter by letter.
+class Pen {
+public:
+    explicit Pen(const Font& typeface) : font(typeface) {}
+
+    // Moves past the letter and gives its glyph's patch, measured from the start of the line.
+    Patch write(char32_t letter) {
+        auto glyph = font.glyphs.find(letter);
+        if (glyph == font.glyphs.end())
+            glyph = font.glyphs.find(utf8::replacementMark);
+        if (glyph == font.glyphs.end())
+            return {};
+
+        if (const auto kern = font.kerning.find(Font::pair(previous, letter)); kern != font.kerning.end())
+            x += kern->second;
+        const Patch patch{glyph->second.patch.place.moved({x, 0}), glyph->second.patch.source};
+        x += glyph->second.advance;
+        previous = letter;
+        return patch;
+    }
+
+    float x = 0;
+
+private:
+    const Font& font;
+    char32_t previous = 0;
+};
+
+// How many letters of the text belong on its first line.
+std::size_t firstLineLength(const Font& font, std::u32string_view text, float lineWidth) {
+    Pen pen(font);
+    std::size_t lastBlank = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U'\n')
+            return i;
+        if (text[i] == U' ')
+            lastBlank = i;
+        pen.write(text[i]);
+        if (lineWidth > 0 && pen.x > lineWidth && i > 0)
+            return lastBlank > 0 ? lastBlank : i;
+    }
+    return text.size();
+}
+
+} // namespace
+
+float Font::widthOf(std::u32string_view line) const {
+    Pen pen(*this);
+    for (const char32_t letter : line)
+        pen.write(letter);
+    return pen.x;
+}
+
+TextLayout Font::layOut(std::u32string_view text, float lineWidth, TextAlign align) const {
+    TextLayout layout;
+    std::vector<std::u32string_view> lines;
+    while (!text.empty()) {
+        lines.push_back(text.substr(0, firstLineLength(*this, text, lineWidth)));
+        layout.size.width = std::max(layout.size.width, widthOf(lines.back()));
+        text.remove_prefix(lines.back().size());
+        if (text.starts_with(U' ') || text.starts_with(U'\n'))
+            text.remove_prefix(1);
+    }
+    layout.size.height = lineHeight * static_cast<float>(lines.size());
+
+    float y = layout.size.height;
+    for (const std::u32string_view line : lines) {
+        y -= lineHeight;
+        const float indent = align == TextAlign::Centre ? (layout.size.width - widthOf(line)) / 2 : 0;
+        Pen pen(*this);
+        for (const char32_t letter : line) {
+            const Patch glyph = pen.write(letter);
+            if (letter != U' ' && !glyph.place.empty())
+                layout.glyphs.push_back({glyph.place.moved({indent, y}), glyph.source});
+        }
+    }
+    return layout;
+}
+
+} // namespace engine
