@@ -1,0 +1,70 @@
+#include "shell/state/Rules.h"
+
+#include <algorithm>
+
+int bounded(std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount, 0, largestAmount));
+}
+
+void addTo(int& balance, std::int64_t amount) {
+    balance = bounded(balance + amount);
+}
+
+int experienceNeeded(int level) {
+    level = std::clamp(level, 0, highestLevel);
+    return level * (level + 1) * 100 + 150;
+}
+
+bool gainExperience(int& level, int& exp, int gained) {
+    const int before = level;
+    addTo(exp, gained);
+    while (level < highestLevel && exp >= experienceNeeded(level))
+        exp -= experienceNeeded(level++);
+    return level > before;
+}
+
+int attackOf(const HeroObjectOpen& hero) {
+    return hero.upc1 + 2 * hero.it1 + hero.it3 + hero.it4;
+}
+
+int healthOf(const HeroObjectOpen& hero) {
+    return hero.upc2 + 10 * hero.it2 + 5 * hero.it3 + 5 * hero.it4;
+}
+
+int cardPower(const HeroObjectOpen& hero) {
+    return hero.star * 300 + powerPerEquipmentLevel * (hero.it1 + hero.it2 + hero.it3 + hero.it4);
+}
+
+int cardPower(const ItemObjectOpen& item) {
+    return item.star * 250;
+}
+
+namespace {
+
+void forEachStock(PlayerClass& player, auto visit) {
+    for (const auto& hero : player.heroes)
+        visit(*hero);
+    for (const auto& item : player.items)
+        visit(*item);
+}
+
+} // namespace
+
+void freeEmptySlots(PlayerClass& player) {
+    forEachStock(player, [](CardStock& cards) {
+        if (cards.countwar < 1)
+            cards.status = 0;
+    });
+}
+
+void recomputeCombatPower(PlayerClass& player) {
+    freeEmptySlots(player);
+    int power = 0;
+    forEachStock(player, [&power](const CardStock& cards) {
+        if (cards.status > 0)
+            addTo(power, std::int64_t{cards.countwar} * cards.lcUnit);
+    });
+    for (const auto& house : player.houses)
+        addTo(power, std::int64_t{house->lv} * powerPerBuildingLevel);
+    player.profile->lc = power;
+}
