@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/state/PlayerClass.h"
+
+// Loads all that has a language: the text table, and the profile's heroes, items, collection, quests and buildings.
+class LoadClass {
+public:
+    // Replaces those records with the ones last saved, so nobody may be holding one, and sets the combat power.
+    void setPlayer(PlayerClass* player);
+};

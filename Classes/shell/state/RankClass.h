@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/state/PlayerClass.h"
+
+// The leaderboard is not online: its rows are bots, which this names on a first start and moves on at later ones.
+class RankClass {
+public:
+    // Fills the player's `ranks`. The bot names and the heroes must have been loaded.
+    void setPlayer(PlayerClass* state);
+
+private:
+    void fill(RankObject& row);
+    void age(RankObject& row);
+    void drawTeam(RankObject& row);
+
+    void addNameId();
+    int getNameId();
+    void addHeroId();
+    int getHeroId();
+
+    std::vector<int> namePool; // positions in the list of bot names
+    std::vector<int> heroPool;
+    PlayerClass* player = nullptr;
+};

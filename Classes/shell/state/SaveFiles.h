@@ -1,0 +1,23 @@
+// Reading and writing the saved game; docs/saves.md describes the files. Nothing here fails in a way that the caller
+// has to handle: what cannot be read or written is logged, and the game goes on with what it has.
+#pragma once
+
+#include "shell/state/PlayerClass.h"
+
+namespace saves {
+
+// The settings, the profiles, the ads flag, the training queue and the worlds. There is always a profile afterwards.
+void readSavedGame(PlayerClass& player);
+void readBotNames(PlayerClass& player);
+
+void writeConfig(const PlayerClass& player);
+void writeProfiles(const PlayerClass& player);
+void writeHeroes(const PlayerClass& player);
+void writeItems(const PlayerClass& player);
+void writeQuests(const PlayerClass& player);
+void writeHouses(const PlayerClass& player);
+void writeCollects(const PlayerClass& player);
+void writeTrainingQueue(const PlayerClass& player);
+void writeRanks(const PlayerClass& player);
+
+} // namespace saves
