@@ -8,6 +8,9 @@ public:
     // Fills the player's `ranks`. The bot names and the heroes must have been loaded.
     void setPlayer(PlayerClass* state);
 
+    // A row is listed with this much less combat power than its file holds, for the gaps in its team.
+    static int handicap(const RankObject& row);
+
 private:
     void fill(RankObject& row);
     void age(RankObject& row);

@@ -15,6 +15,8 @@ using StoredTime = std::uint32_t;
 inline constexpr int teamSlotCount = 5; // of the battle team, and of the battle items
 inline constexpr int stagesPerWorld = 5;
 inline constexpr int topUpPackageCount = 6;
+inline constexpr int trainingQueueLength = 5;
+inline constexpr int leaderboardRowCount = 30;
 inline constexpr int highestGrade = 6;
 inline constexpr int highestVip = 9;
 

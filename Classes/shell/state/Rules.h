@@ -32,6 +32,11 @@ void freeEmptySlots(PlayerClass& player);
 // Frees the empty slots, then sums the profile's combat power anew from the battle cards and the buildings.
 void recomputeCombatPower(PlayerClass& player);
 
+// Of a profile or a bot: so short a name stands for none.
+inline bool isBlankName(const std::string& name) {
+    return name.size() <= 3;
+}
+
 constexpr int worldOfStage(int stage) {
     return (stage - 1) / stagesPerWorld + 1;
 }

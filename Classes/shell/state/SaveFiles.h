@@ -9,6 +9,11 @@ namespace saves {
 // The settings, the profiles, the ads flag, the training queue and the worlds. There is always a profile afterwards.
 void readSavedGame(PlayerClass& player);
 void readBotNames(PlayerClass& player);
+// These two replace what was there, in the player's language.
+void readTexts(PlayerClass& player);
+void readRecords(PlayerClass& player); // heroes, items, collection pieces, quests and buildings
+// Blank rows on a first start.
+void readRanks(PlayerClass& player);
 
 void writeConfig(const PlayerClass& player);
 void writeProfiles(const PlayerClass& player);

@@ -1,0 +1,288 @@
+#include "shell/state/SaveFiles.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Utf8.h"
+#include "engine/io/Log.h"
+#include "shell/state/RankClass.h"
+#include "shell/state/SaveFormat.h"
+#include "shell/state/TableFile.h"
+
+#include <algorithm>
+#include <sstream>
+
+using engine::logError;
+using engine::logLine;
+
+namespace saves {
+
+namespace {
+
+template <class R>
+using Records = std::vector<engine::Ref<R>>;
+
+// The world file measures y down from here.
+constexpr int campaignMapTop = 415;
+
+template <class R>
+void setFirstRunValues(TableFile& file, const Format<R>& format) {
+    if (format.firstRun)
+        std::ranges::for_each(file.elements(), format.firstRun);
+}
+
+// A file that is missing, on a first run or because it has vanished since, starts from its template.
+template <class R>
+TableFile open(const Format<R>& format, const PlayerClass& player) {
+    TableFile file = TableFile::saved(format.table, format.isPerProfile ? player.profile->id : 0);
+    if (file.isNew())
+        setFirstRunValues(file, format);
+    return file;
+}
+
+template <class R>
+TableFile openOrCreate(const Format<R>& format, const PlayerClass& player) {
+    TableFile file = open(format, player);
+    if (file.isNew())
+        file.save();
+    return file;
+}
+
+// The element that a record is read from and written to is the first with its id.
+pugi::xml_node elementWithId(const TableFile& file, int id) {
+    for (const pugi::xml_node element : file.elements()) {
+        if (element.attribute("id").as_int() == id)
+            return element;
+    }
+    return {};
+}
+
+template <class R>
+engine::Ref<R> recordOf(pugi::xml_node element, const Format<R>& format, const PlayerClass& player) {
+    auto record = R::create();
+    record->id = element.attribute("id").as_int();
+    readElement(element, format.attributes, player.languge, *record);
+    return record;
+}
+
+template <class R>
+bool isKnownId(int id, const Format<R>& format) {
+    return id >= 1 && id <= format.highestId;
+}
+
+template <class R>
+Records<R> recordsOf(const TableFile& file, const Format<R>& format, const PlayerClass& player) {
+    Records<R> records;
+    for (const pugi::xml_node element : file.elements()) {
+        auto record = recordOf(element, format, player);
+        if (isKnownId(record->id, format) && element == elementWithId(file, record->id))
+            records.push_back(std::move(record));
+        else
+            logError("{}: skipped a record with the unknown or repeated id {}", file.name(), record->id);
+    }
+    return records;
+}
+
+template <class R>
+void read(const Format<R>& format, const PlayerClass& player, engine::IdMap<R>& table) {
+    table.clear();
+    for (auto& record : recordsOf(openOrCreate(format, player), format, player))
+        table.insert(std::move(record));
+}
+
+// Elements that have no record, and attributes that are not saved, stay as they are.
+template <class R>
+void update(TableFile& file, const Format<R>& format, const Records<R>& records) {
+    for (const auto& record : records)
+        writeElement(elementWithId(file, record->id), format.attributes, *record);
+}
+
+template <class R>
+void rebuild(TableFile& file, const Format<R>& format, const Records<R>& records) {
+    file.clear();
+    for (const auto& record : records)
+        fillElement(file.append(), format.attributes, *record);
+}
+
+template <class R>
+void write(const Format<R>& format, const PlayerClass& player, const engine::IdMap<R>& table) {
+    TableFile file = open(format, player);
+    update(file, format, table.inOrder());
+    file.save();
+}
+
+// For the files whose template need not have an element for each of the records.
+template <class R>
+void writeAll(TableFile file, const Format<R>& format, const Records<R>& records) {
+    if (file.isNew())
+        rebuild(file, format, records);
+    else
+        update(file, format, records);
+    file.save();
+}
+
+void readSettings(PlayerClass& player) {
+    TableFile file = openOrCreate(settingsFormat, player);
+    if (file.isDamaged())
+        file = TableFile::packaged(settingsFormat.table);
+    for (const pugi::xml_node element : file.elements())
+        readElement(element, settingsFormat.attributes, player.languge, player);
+}
+
+bool holdsProfile(const TableFile& file) {
+    return std::ranges::any_of(file.elements(), [](pugi::xml_node element) {
+        return isKnownId(element.attribute("id").as_int(), profileFormat);
+    });
+}
+
+// Nothing can be played or saved without a profile, so this is the one file that makes way when it is of no use.
+TableFile openProfiles(const PlayerClass& player) {
+    TableFile file = open(profileFormat, player);
+    if (!file.isNew() && !holdsProfile(file) && file.setAside())
+        return open(profileFormat, player);
+    return file;
+}
+
+void readProfiles(PlayerClass& player) {
+    TableFile file = openProfiles(player);
+    if (!holdsProfile(file)) { // the template is lost too, or the useless file could not be moved
+        const auto blank = CharObject::create();
+        blank->id = 1;
+        rebuild(file, profileFormat, {blank});
+        setFirstRunValues(file, profileFormat);
+    }
+    if (file.isNew())
+        file.save();
+
+    player.profiles = recordsOf(file, profileFormat, player);
+    for (const auto& profile : player.profiles) {
+        if (profile->lv == 0) {
+            profile->lv = 1;
+            profile->exp = 0;
+        }
+    }
+    player.profile = player.profiles.front().get();
+}
+
+void readTrainingQueue(PlayerClass& player) {
+    const TableFile file = openOrCreate(queueFormat, player);
+    player.heroReceives.clear();
+    for (const pugi::xml_node element : file.elements()) {
+        auto entry = recordOf(element, queueFormat, player);
+        if (isKnownId(entry->id, queueFormat) && entry->count > 0 && player.heroReceives.size() < trainingQueueLength)
+            player.heroReceives.push_back(std::move(entry));
+        else
+            logError("{}: skipped an entry of {} cards of hero {}", file.name(), entry->count, entry->id);
+    }
+}
+
+void readWorlds(PlayerClass& player) {
+    player.worlds = recordsOf(openOrCreate(worldFormat, player), worldFormat, player);
+    for (const auto& world : player.worlds)
+        world->y = campaignMapTop - world->y;
+}
+
+} // namespace
+
+void readSavedGame(PlayerClass& player) {
+    readSettings(player);
+    readProfiles(player);
+    player.adsFlag = player.profile->countnap < 1 && !player.adsOff;
+    player.profile->lc = 0;
+    logLine("load hero");
+    readTrainingQueue(player);
+    readWorlds(player);
+}
+
+void readBotNames(PlayerClass& player) {
+    player.playerNames.clear();
+    std::istringstream lines(engine::files().readPackaged("component/data.txt").value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        if (!line.empty())
+            player.playerNames.emplace_back(engine::utf8::truncate(line, longestBotName));
+    }
+    // The last line only ends the list.
+    if (!player.playerNames.empty())
+        player.playerNames.pop_back();
+}
+
+void readTexts(PlayerClass& player) {
+    const TableFile file = TableFile::packaged("text");
+    const char* column = player.languge == language::vietnamese ? "name" : "nameen";
+    player.texts.clear();
+    for (const pugi::xml_node element : file.elements())
+        player.texts.emplace_back(element.attribute(column).as_string());
+}
+
+void readRecords(PlayerClass& player) {
+    read(heroFormat, player, player.heroes);
+    logLine("load item");
+    read(itemFormat, player, player.items);
+    read(collectFormat, player, player.collects);
+    read(questFormat, player, player.quests);
+    read(houseFormat, player, player.houses);
+}
+
+void readRanks(PlayerClass& player) {
+    TableFile file = open(rankFormat, player);
+    if (file.isNew()) {
+        file.clear();
+        for (int id = 1; id <= leaderboardRowCount; ++id)
+            file.append().append_attribute("id") = id;
+    }
+    player.ranks = recordsOf(file, rankFormat, player);
+}
+
+void writeConfig(const PlayerClass& player) {
+    TableFile file = open(settingsFormat, player);
+    for (pugi::xml_node element : file.elements()) {
+        // A purchase is kept even in a file from before there was a place for it.
+        if (player.adsOff && !element.attribute("adsoff"))
+            element.append_attribute("adsoff");
+        writeElement(element, settingsFormat.attributes, player);
+    }
+    file.save();
+}
+
+void writeProfiles(const PlayerClass& player) {
+    writeAll(openProfiles(player), profileFormat, player.profiles);
+}
+
+void writeHeroes(const PlayerClass& player) {
+    write(heroFormat, player, player.heroes);
+}
+
+void writeItems(const PlayerClass& player) {
+    write(itemFormat, player, player.items);
+}
+
+void writeQuests(const PlayerClass& player) {
+    write(questFormat, player, player.quests);
+}
+
+void writeHouses(const PlayerClass& player) {
+    write(houseFormat, player, player.houses);
+}
+
+void writeCollects(const PlayerClass& player) {
+    write(collectFormat, player, player.collects);
+}
+
+void writeTrainingQueue(const PlayerClass& player) {
+    TableFile file = open(queueFormat, player);
+    rebuild(file, queueFormat, player.heroReceives);
+    file.save();
+}
+
+void writeRanks(const PlayerClass& player) {
+    Records<RankObject> bots;
+    for (const auto& row : player.ranks) {
+        if (!isKnownId(row->id, rankFormat)) // the player's own row
+            continue;
+        bots.push_back(std::make_shared<RankObject>(*row));
+        bots.back()->lc += RankClass::handicap(*row);
+    }
+    writeAll(open(rankFormat, player), rankFormat, bots);
+}
+
+} // namespace saves
