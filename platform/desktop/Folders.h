@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace desktop {
+
+// assets/, beside the running program.
+std::filesystem::path packageFolder();
+// $XDG_DATA_HOME/bannerfield, or ~/.local/share/bannerfield. It is created if need be.
+std::filesystem::path writableFolder();
+
+} // namespace desktop

@@ -1,0 +1,119 @@
+#include "desktop/GameLoop.h"
+
+#include "engine/io/Log.h"
+
+#include <ctime>
+#include <random>
+#include <stdexcept>
+
+namespace desktop {
+
+namespace {
+
+// A signal that reaches another thread does not end a wait for events, so the wait ends by itself now and then.
+constexpr int minimisedWaitMs = 250;
+
+engine::Timestamp wallClock() {
+    return static_cast<engine::Timestamp>(std::time(nullptr));
+}
+
+} // namespace
+
+GameLoop::GameLoop(engine::Application& game, const engine::Files& files)
+    : application(game), window(files.packagedPath("icon/icon.png")),
+      core({files, window, mixer, http, wallClock, engine::Random::seeded(std::random_device()())}),
+      controls(window, core.input()) {}
+
+void GameLoop::run() {
+    if (!application.launch() || !core.hasView())
+        throw std::runtime_error("Bannerfield could not start");
+    restartClock();
+    while (!quitting) {
+        if (minimised)
+            SDL_WaitEventTimeout(nullptr, minimisedWaitMs);
+        else
+            std::this_thread::sleep_until(clock.nextDue());
+        handleEvents();
+        if (!minimised)
+            playFrame();
+        if (waitingQuestion && !quitting)
+            ask(*std::exchange(waitingQuestion, std::nullopt));
+    }
+}
+
+void GameLoop::confirm(std::string question, std::function<void()> onConfirmed) {
+    waitingQuestion = {std::move(question), std::move(onConfirmed)};
+}
+
+void GameLoop::handleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            quit();
+        else if (event.type == SDL_WINDOWEVENT)
+            handleWindowEvent(event.window);
+        else
+            controls.handle(event);
+        controls.followEditing();
+    }
+}
+
+void GameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        return setMinimised(true);
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return setMinimised(false);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // The mouse button will be let go in somebody else's window.
+        return core.input().cancelAllTouches();
+    }
+}
+
+void GameLoop::setMinimised(bool flag) {
+    if (std::exchange(minimised, flag) == flag)
+        return;
+    if (minimised) {
+        core.input().cancelAllTouches();
+        application.enterBackground();
+    } else {
+        application.enterForeground();
+        restartClock();
+    }
+}
+
+void GameLoop::playFrame() {
+    for (int due = clock.takeDue(std::chrono::steady_clock::now()); due > 0; --due)
+        core.step();
+    controls.followEditing();
+    window.present();
+}
+
+void GameLoop::ask(const Question& question) {
+    enum Answer { Cancel, Confirm };
+    const std::array<SDL_MessageBoxButtonData, 2> buttons{{{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Cancel, "Cancel"},
+                                                           {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Confirm, "OK"}}};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 window.handle(),
+                                 "Bannerfield test",
+                                 question.text.c_str(),
+                                 buttons.size(),
+                                 buttons.data(),
+                                 nullptr};
+    core.input().cancelAllTouches();
+    int answer = Cancel;
+    if (SDL_ShowMessageBox(&box, &answer) != 0)
+        engine::logError("cannot show a message box: {}", SDL_GetError());
+    else if (answer == Confirm)
+        question.onConfirmed();
+
+    // The game neither hears what was clicked and typed meanwhile, nor makes up for the time.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+    restartClock();
+}
+
+} // namespace desktop

@@ -1,0 +1,25 @@
+#include "desktop/LogFile.h"
+
+#include "engine/io/Log.h"
+
+#include <iostream>
+
+namespace desktop {
+
+LogFile::LogFile(const std::filesystem::path& path) : file(path) {
+    engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
+        const bool isError = level == engine::LogLevel::Error;
+        const std::string text = fmt::format("{}{}\n", isError ? "error: " : "", line);
+        file << text << std::flush;
+        if (isError)
+            std::cerr << text;
+    });
+    if (!file)
+        engine::logError("cannot write {}", path.string());
+}
+
+LogFile::~LogFile() {
+    engine::setLogSink({});
+}
+
+} // namespace desktop

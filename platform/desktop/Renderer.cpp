@@ -1,0 +1,171 @@
+#include "desktop/Renderer.h"
+
+#include "desktop/Letterbox.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL_video.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <stdexcept>
+
+namespace desktop {
+
+namespace {
+
+using Vertex = engine::DrawList::Vertex;
+
+constexpr const char* vertexShader = R"(
+    uniform vec2 view;
+    attribute vec2 position;
+    attribute vec2 texel;
+    attribute vec4 color;
+    varying vec2 source;
+    varying vec4 paint;
+    void main() {
+        source = texel;
+        paint = color;
+        gl_Position = vec4(position / view * 2.0 - 1.0, 0.0, 1.0);
+    })";
+
+// The bias keeps to the sharper mipmap for longer: small text would be blurred without it.
+constexpr const char* fragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D sheet;
+    varying vec2 source;
+    varying vec4 paint;
+    void main() {
+        gl_FragColor = texture2D(sheet, source, -0.6) * paint;
+    })";
+
+enum Attribute : GLuint { Position, Texel, Color };
+
+// As many as 16-bit indices reach.
+constexpr std::size_t quadsPerCall = 65536 / 4;
+// The gaps between the pictures of a sheet are wide enough for this many.
+constexpr int mipmapLevels = 2;
+
+struct GlTexture : engine::Texture {
+    GlTexture() { glGenTextures(1, &name); }
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture() override { glDeleteTextures(1, &name); }
+
+    GLuint name = 0;
+};
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+}
+
+void useProgram() {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, vertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glBindAttribLocation(program, Position, "position");
+    glBindAttribLocation(program, Texel, "texel");
+    glBindAttribLocation(program, Color, "color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw std::runtime_error("the graphics driver cannot compile OpenGL ES 2 shaders");
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "view"), viewPoints.width, viewPoints.height);
+}
+
+void bindBuffers() {
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    for (const GLuint attribute : {Position, Texel, Color})
+        glEnableVertexAttribArray(attribute);
+
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < quadsPerCall; ++quad) {
+        for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+void drawQuads(std::size_t first, std::size_t count) {
+    const auto at = [first](std::size_t member) {
+        return reinterpret_cast<const void*>(first * 4 * sizeof(Vertex) + member);
+    };
+    glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+    glVertexAttribPointer(Texel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, texel)));
+    glVertexAttribPointer(Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void premultiply(SDL_Surface& image) {
+    using Pixel = std::array<std::uint8_t, 4>;
+    for (auto& [r, g, b, a] : std::span(static_cast<Pixel*>(image.pixels), std::size_t{1} * image.w * image.h)) {
+        if (a == 255)
+            continue;
+        for (std::uint8_t* channel : {&r, &g, &b})
+            *channel = static_cast<std::uint8_t>((*channel * a + 127) / 255);
+    }
+}
+
+} // namespace
+
+Renderer::Renderer() {
+    useProgram();
+    bindBuffers();
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+
+    // Plain ES 2 has no mipmaps for textures whose sides are not powers of two.
+    const bool laterVersion =
+        !std::string_view(reinterpret_cast<const char*>(glGetString(GL_VERSION))).starts_with("OpenGL ES 2");
+    hasMipmaps = laterVersion || SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+    canLimitMipmaps = laterVersion || SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level");
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
+}
+
+engine::Ref<engine::Texture> Renderer::upload(SDL_Surface& image) const {
+    if (std::max(image.w, image.h) > largestSide)
+        return nullptr;
+    premultiply(image);
+
+    auto texture = std::make_shared<GlTexture>();
+    texture->width = image.w;
+    texture->height = image.h;
+    glBindTexture(GL_TEXTURE_2D, texture->name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (canLimitMipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, mipmapLevels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.w, image.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels);
+    if (hasMipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
+}
+
+void Renderer::draw(const engine::DrawList& list) const {
+    glClear(GL_COLOR_BUFFER_BIT);
+    const std::span vertices(list.vertices());
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    for (const auto& [texture, firstQuad, quadCount] : list.batches()) {
+        glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture)->name);
+        for (std::size_t done = 0; done < quadCount; done += quadsPerCall)
+            drawQuads(firstQuad + done, std::min(quadCount - done, quadsPerCall));
+    }
+}
+
+} // namespace desktop
