@@ -30,7 +30,8 @@ constexpr const char* vertexShader = R"(
         gl_Position = vec4(position / view * 2.0 - 1.0, 0.0, 1.0);
     })";
 
-// The bias keeps to the sharper mipmap for longer: small text would be blurred without it.
+// One bilinear sample is enough down to half size, so the mipmaps start there: small text stays sharp, and figures
+// are spared the second sample, which software GL pays dearly for.
 constexpr const char* fragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -41,7 +42,7 @@ constexpr const char* fragmentShader = R"(
     varying vec2 source;
     varying vec4 paint;
     void main() {
-        gl_FragColor = texture2D(sheet, source, -0.6) * paint;
+        gl_FragColor = texture2D(sheet, source, -1.0) * paint;
     })";
 
 enum Attribute : GLuint { Position, Texel, Color };
