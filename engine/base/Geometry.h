@@ -43,6 +43,7 @@ struct Rect {
     constexpr bool contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
     constexpr bool empty() const { return right <= left || top <= bottom; }
     Rect intersection(const Rect& other) const;
+    constexpr bool operator==(const Rect&) const = default;
 };
 
 struct Color {

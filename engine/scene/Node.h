@@ -72,6 +72,8 @@ public:
     // Looks. Colour and opacity are the node's own and do not reach its children, unless it fades them.
     bool isVisible() const { return visible; }
     void setVisible(bool shown) { visible = shown; }
+    // Visible, and so is every node above it.
+    bool isShown() const { return visible && (!parentNode || parentNode->isShown()); }
     Color color() const { return tint; }
     void setColor(Color newColor) { tint = newColor; }
     float opacity() const { return solidity; }

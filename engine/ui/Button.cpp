@@ -52,7 +52,7 @@ void Button::moveTouch(Vec2 point) {
 }
 
 void Button::endTouch(Vec2 point) {
-    const bool fires = held && isVisible() && covers(point);
+    const bool fires = held && isShown() && covers(point);
     cancelTouch();
     // A copy, since the callback may replace itself.
     if (const Callback action = callback; fires && action)

@@ -175,7 +175,7 @@ void Input::textComposed(std::string_view text) {
 
 EditBox* Input::editedBox() const {
     const Ref<EditBox> box = onStage(edited);
-    return box && box->isEditing() ? box.get() : nullptr;
+    return box && box->isEditing() && box->isShown() ? box.get() : nullptr;
 }
 
 Control* Input::controlAt(Vec2 point) const {

@@ -55,8 +55,8 @@ protected:
 TEST_F(Https, PostsTheFormAndHandsBackTheReply) {
     const HttpResponse response = fetch(client, server.url("/pay"));
     EXPECT_THAT(response, testing::FieldsAre("card", 200, "00|thanks", ""));
-    EXPECT_THAT(server.requests(),
-                testing::ElementsAre(testing::FieldsAre("/pay", "application/x-www-form-urlencoded", "pin=123&seri=4")));
+    EXPECT_THAT(server.requests(), testing::ElementsAre(testing::FieldsAre("/pay", "application/x-www-form-urlencoded",
+                                                                           "pin=123&seri=4")));
     EXPECT_THAT(fetch(client, server.url("/broken")), testing::FieldsAre("card", 500, "sorry", ""));
 }
 
