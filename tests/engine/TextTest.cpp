@@ -130,12 +130,12 @@ TEST_F(Editing, ACompositionShowsButIsOnlyTextOnceCommittedOrLeft) {
 
 TEST_F(Editing, EndsByKeyByATouchElsewhereAndWithTheBox) {
     const std::function<void()> endings[]{
-        [this] { keys({Key::Enter}); },     [this] { keys({Key::Back}); },       [this] { tap({500, 400}); },
+        [this] { keys({Key::Enter}); },     [this] { keys({Key::Back}); },      [this] { tap({500, 400}); },
         [this] { box->setEnabled(false); }, [this] { box->setVisible(false); }, [this] { box->removeFromParent(); },
     };
     for (const auto& ending : endings) {
         box->setEnabled(true);
-box->setVisible(true);
+        box->setVisible(true);
         tap({200, 100});
         ASSERT_EQ(input.editedBox(), box);
         ending();
