@@ -4,6 +4,7 @@
 #include "bake/Ledger.h"
 #include "bake/Rig.h"
 #include "bake/Sheet.h"
+#include "bake/Sound.h"
 
 #include <algorithm>
 
@@ -55,6 +56,7 @@ std::vector<Recipe> plan(const fs::path& assets, std::vector<std::string>& error
         for (const auto& file : filesUnder(assets / folder, extension))
             recipes.push_back({file, {file}, [=](Job& job) { bake(job, file); }});
     };
+    forEach("sound", ".xml", bakeSound); // first, because the music takes longest
     planSheets(assets / "art", recipes, errors);
     forEach("rigs", ".xml", bakeArmature);
     forEach("fonts", ".xml", bakeFont);
