@@ -31,6 +31,11 @@ int healthOf(const HeroObjectOpen& hero) {
     return hero.upc2 + 10 * hero.it2 + 5 * hero.it3 + 5 * hero.it4;
 }
 
+void giveHeroCards(PlayerClass& player, int heroId, int cards) {
+    if (HeroObjectOpen* hero = player.heroes.find(heroId))
+        addTo(hero->count, cards);
+}
+
 int cardPower(const HeroObjectOpen& hero) {
     return hero.star * 300 + powerPerEquipmentLevel * (hero.it1 + hero.it2 + hero.it3 + hero.it4);
 }
@@ -55,6 +60,11 @@ void freeEmptySlots(PlayerClass& player) {
         if (cards.countwar < 1)
             cards.status = 0;
     });
+}
+
+const HeroObjectOpen* heroInSlot(const PlayerClass& player, int slot) {
+    const auto found = std::ranges::find_if(player.heroes, [slot](const auto& hero) { return hero->status == slot; });
+    return found == player.heroes.end() ? nullptr : found->get();
 }
 
 void recomputeCombatPower(PlayerClass& player) {

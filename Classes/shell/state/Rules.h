@@ -25,10 +25,15 @@ bool gainExperience(int& level, int& exp, int gained);
 int attackOf(const HeroObjectOpen& hero);
 int healthOf(const HeroObjectOpen& hero);
 
+// Adds cards to a hero's reserve, if there is such a hero.
+void giveHeroCards(PlayerClass& player, int heroId, int cards);
+
 int cardPower(const HeroObjectOpen& hero);
 int cardPower(const ItemObjectOpen& item);
 // A hero or an item with no card set aside for battle gives up its slot.
 void freeEmptySlots(PlayerClass& player);
+// The hero in battle-team slot 1..5, or null.
+const HeroObjectOpen* heroInSlot(const PlayerClass& player, int slot);
 // Frees the empty slots, then sums the profile's combat power anew from the battle cards and the buildings.
 void recomputeCombatPower(PlayerClass& player);
 

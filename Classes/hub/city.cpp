@@ -1,0 +1,170 @@
+#include "hub/city.h"
+
+#include "hub/ArchiView.h"
+#include "hub/OpenGiftcode.h"
+#include "hub/OpenName.h"
+#include "hub/RankView.h"
+#include "hub/SettingView.h"
+#include "hub/WorldView.h"
+#include "shell/state/Rules.h"
+#include "shell/ui/Figures.h"
+
+namespace {
+constexpr int companionFigureTag = 49;
+}
+
+city::city() {
+    addPicture(*this, "door.png", screenCentre, {.tag = 30});
+    setKeyEnabled(true);
+}
+
+city::~city() {
+    logLine("remove city 1");
+}
+
+void city::setPlayer(PlayerClass* state) {
+    player = state;
+    header.emplace(*this, *player->profile);
+    logLine("city 4a");
+    addButtons();
+    logLine("city 4e");
+    iniHero();
+    updateHero();
+    logLine("city 4f");
+    every(1, [this] { rewards->updateSecond(); });
+}
+
+void city::addButtons() {
+    mainMenu = addChild(Menu::create(), 200, 6);
+    const auto add = [this](std::string_view frame, Vec2 position, void (city::*opener)()) {
+        return mainMenu->addChild(Button::create(frame, position, [this, opener] { (this->*opener)(); }));
+    };
+    const auto addReward = [this](std::string_view frame, Vec2 position, DialogType type, Text question) {
+        return mainMenu->addChild(Button::create(frame, position, [=, this] { askForReward(type, question); }));
+    };
+
+    // HEROES AND ECONOMY: the order is that of the main menu; wire yours in where the numbers say, and delete them.
+    // 1 btadd store
+
+    // 2 btadd cave
+
+    // 3 btadd roster, 4 album
+
+    add("btoption9.png", {50, 250}, &city::cityArchiCallback);
+    // 6 roster, 7 bag
+
+    // 8 buildings
+
+    // 9 recruiting
+
+    // 10 shop
+
+    // 11 training
+
+    add("btoption11.png", {660, 380}, &city::cityRankCallback);
+    add("btoption1.png", {725, 55}, &city::cityVuotaiCallback)->repeat({scaleTo(0.5f, 1.2f), scaleTo(0.5f, 0.9f)});
+    // 14 store, with addButtonGlow
+
+    Button* video = addReward("btoption17.png", {750, 290}, DialogType::Video, Text::VideoQuestion);
+    logLine("city 4d");
+    logLine("isgiftcode = {:d}", player->profile->isgiftcode);
+    if (!player->profile->isgiftcode) {
+        giftButton = add("btoption12.png", {750, 200}, &city::cityGiftcodeCallback);
+        addButtonGlow(*giftButton);
+    }
+    Button* share = addReward("btoptiontab1.png", {50, 350}, DialogType::Share, Text::ShareQuestion);
+    Button* invite = addReward("btoptiontab1.png", {150, 350}, DialogType::Invite, Text::InviteQuestion);
+    add("close.png", {754, 454}, &city::citySoundCallback);
+
+    rewards.emplace(*player, *this, *video, *share, *invite);
+}
+
+void city::iniHero() {
+    companionMenu = addChild(Menu::create(), 250, 221);
+    for (int i = 0; i < teamSlotCount; ++i) {
+        const int y = 120 + 35 * (i % 2);
+        ControlObject* slot = companionMenu->addChild(ControlObject::create(), 300 - y);
+        slot->index = i;
+        slot->setPro(i, "mvattack.png", {}, [this](ControlObject& pressed) { menuPlaceItemCallback(pressed); },
+                     {160 + 110 * i, y});
+        slot->setDisabledFrame("mvattack_dis.png");
+        slot->icon = addPicture(*slot, "donghanh0.png", {50, 0}, {.scale = 0.7f, .z = 15, .tag = 10});
+        companionSlots.push_back(slot);
+    }
+}
+
+void city::updateHero() {
+    freeEmptySlots(*player);
+    for (ControlObject* slot : companionSlots) {
+        const HeroObjectOpen* hero = heroInSlot(*player, slot->index + 1);
+        slot->recordId = hero ? hero->id : 0;
+        slot->setIcon(numbered("donghanh", hero ? hero->star : 0));
+        slot->setEnabled(hero != nullptr);
+        slot->removeChildByTag(companionFigureTag);
+        if (hero)
+            slot->addChild(getAnimation(Figure::Hero, hero->id, {50, 30}), 90, companionFigureTag);
+    }
+}
+
+void city::menuPlaceItemCallback(const ControlObject& slot) {
+    playClick();
+    if (const HeroObjectOpen* hero = player->heroes.find(slot.recordId))
+        openMessage(hero->des);
+}
+
+void city::setEnable(bool on) {
+    setKeyEnabled(on);
+    mainMenu->setEnabled(on);
+    companionMenu->setEnabled(on);
+}
+
+void city::cityArchiCallback() {
+    openPopup<ArchiView>(500);
+}
+
+void city::cityRankCallback() {
+    openPopup<RankView>(500);
+}
+
+void city::cityVuotaiCallback() {
+    openPopup<WorldView>(500);
+}
+
+void city::cityGiftcodeCallback() {
+    openPopup<OpenGiftcode>(500);
+}
+
+void city::citySoundCallback() {
+    openPopup<SettingView>(800);
+}
+
+void city::menuPutnameCallback() {
+    openPopup<OpenName>(1000);
+}
+
+void city::askForReward(DialogType type, Text question) {
+    setEnable(false);
+    playClick();
+    viewDialog(type, 1, getText(question), true);
+}
+
+void city::onKeyReleased(engine::Key key) {
+    if (key == engine::Key::Back) {
+        playClick();
+        cityCloseCallback();
+    }
+}
+
+void city::cityCloseCallback() {
+    setEnable(false);
+    playClick();
+    // Or the dialog would take the title screen's banner with it.
+    remove(Command::Dialog);
+    handOver(Screen::Title);
+}
+
+void city::beginPlay(int stage) {
+    logLine("begin play  = {}", stage);
+    player->selectedId = stage;
+    handOver(Screen::BattleLoading, loadBattle);
+}

@@ -1,0 +1,79 @@
+#include "shell/ui/Layout.h"
+
+Color qualityColor(int star) {
+    switch (star) {
+    case 2:
+        return colors::green;
+    case 3:
+        return {0, 120, 255};
+    case 4:
+        return colors::magenta;
+    case 5:
+        return {255, 180, 0};
+    case 6:
+        return {255, 78, 0};
+    default:
+        return colors::grey;
+    }
+}
+
+std::string numbered(std::string_view stem, int number, std::string_view ending) {
+    return fmt::format("{}{}{}.png", stem, number, ending);
+}
+
+Label* addLabel(Node& parent, std::string_view text, Vec2 position, const LabelStyle& style) {
+    Label* label = parent.addChild(Label::create({}, style.font), style.z, style.tag);
+    const bool centred = style.edge == Edge::Centre;
+    label->setAnchor({centred ? 0.5f : style.edge == Edge::Left ? 0.0f : 1.0f, 0.5f});
+    label->setPosition(position);
+    label->setScale(style.scale);
+    label->setColor(style.color);
+    label->setLineWidth(style.lineWidth, centred ? engine::TextAlign::Centre : engine::TextAlign::Left);
+    label->setRoom({style.room.width / style.scale, style.room.height / style.scale});
+    label->setText(text);
+    return label;
+}
+
+Sprite* addPicture(Node& parent, std::string_view frame, Vec2 position, const PictureStyle& style) {
+    Sprite* picture = parent.addChild(Sprite::create(frame, position), style.z, style.tag);
+    picture->setScale(style.scale);
+    return picture;
+}
+
+Button* addCaptionButton(Menu& buttons, std::string_view caption, Vec2 position, Button::Callback callback) {
+    Button* button = buttons.addChild(Button::create("btsmall.png", position, std::move(callback)));
+    button->setDisabledFrame("btsmall_dis.png");
+    addCaption(*button, caption);
+    return button;
+}
+
+Label* addCaption(Button& button, std::string_view caption, float scale, int tag) {
+    return addLabel(button, caption, {60, 33}, {.scale = scale, .tag = tag, .room = {98, 0}});
+}
+
+Label& captionOf(const Button& button) {
+    return *button.childByTag<Label>(captionTag);
+}
+
+void popIn(Node& node, float seconds) {
+    node.stopActions();
+    node.setScale(0);
+    node.run({scaleTo(seconds, 1.3f), scaleTo(0.1f, 1)});
+}
+
+void spin(Node& node) {
+    node.repeat({turnBy(0.8f, 90)});
+}
+
+AmountLine::AmountLine(Node& parent, std::string_view text, std::string_view iconFrame, Vec2 position,
+                       const LabelStyle& style, Vec2 iconGap)
+    : label(addLabel(parent, {}, position, style)), icon(addPicture(parent, iconFrame, {}, {.scale = 0.5f, .z = 5})),
+      gap(iconGap) {
+    setText(text);
+}
+
+void AmountLine::setText(std::string_view text) {
+    label->setText(text);
+    icon->setPosition(Vec2{label->boundingBox().right, label->position().y} + gap);
+    icon->setVisible(!text.empty());
+}
