@@ -127,8 +127,9 @@ void GameControl::openMessage(std::string_view text) {
     removeChildByTag(toastTag);
     Sprite* toast = addPicture(*this, "bgmessage.png", placeAt({400, 420}), {.z = 1000, .tag = toastTag});
     constexpr float textScale = 0.7f;
-    addLabel(*toast, text, {300, 35},
-             {.scale = textScale, .color = colors::amber, .tag = toastTag, .lineWidth = 570 / textScale, .room = {0, 58}});
+    addLabel(
+        *toast, text, {300, 35},
+        {.scale = textScale, .color = colors::amber, .tag = toastTag, .lineWidth = 570 / textScale, .room = {0, 58}});
     toast->run({delay(4), call([toast] { toast->removeFromParent(); })});
 }
 

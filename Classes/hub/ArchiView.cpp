@@ -40,7 +40,8 @@ void ArchiView::addShopItem(const ArchiObjectOpen& quest) {
     AppObject& row = list->addRow("mvlistbig.png", quest.id);
     addPicture(row, numbered("donghanh", quest.star), {35, 35}, {.z = 15, .tag = 0});
     row.addHeadline(quest.name, qualityColor(quest.star), 300);
-    row.addDetail(text(quest.isok ? Text::QuestReady : Text::QuestOpen), quest.isok ? colors::green : colors::grey, 300);
+    row.addDetail(text(quest.isok ? Text::QuestReady : Text::QuestOpen), quest.isok ? colors::green : colors::grey,
+                  300);
     addReward(row, quest.it1, quest.itc1, firstReward);
     addReward(row, quest.it2, quest.itc2, secondReward);
 

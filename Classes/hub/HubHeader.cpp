@@ -33,10 +33,12 @@ HubHeader::HubHeader(Node& hub, const CharObject& shown) : profile(shown) {
     money = addCounter(hub, icons::money, 400, 70);
     gold = addCounter(hub, icons::gold, 570, 71);
     power = addCounter(hub, "mvlucchientext.png", 230, 67);
-    name = addLabel(hub, {}, {45, 467}, {.edge = Edge::Left, .color = {255, 114, 0}, .z = 110, .tag = 68, .room = {108, 0}});
+    name = addLabel(hub, {}, {45, 467},
+                    {.edge = Edge::Left, .color = {255, 114, 0}, .z = 110, .tag = 68, .room = {108, 0}});
     addPicture(hub, "mvlevelct.png", {350, rowY});
-    level = addLabel(hub, {}, {25, rowY},
-                     {.font = fonts::numbers, .scale = levelScale(profile.lv), .color = {0, 156, 255}, .z = 250, .tag = 69});
+    level = addLabel(
+        hub, {}, {25, rowY},
+        {.font = fonts::numbers, .scale = levelScale(profile.lv), .color = {0, 156, 255}, .z = 250, .tag = 69});
     addExperienceBar(hub, profile);
     for (const HeaderPart part : {HeaderPart::Balances, HeaderPart::Level, HeaderPart::Name, HeaderPart::Power})
         setModel(part);

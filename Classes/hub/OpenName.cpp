@@ -22,7 +22,8 @@ void OpenName::setPlayer(PlayerClass* state) {
 void OpenName::openList() {
     nameBox = addEditBox(Text::NamePrompt, {212.5f, 140}, 71);
     nameBox->setText(player->profile->name);
-    message = addLabel(*form, text(Text::NamePrompt), {212.5f, 188}, {.color = colors::red, .z = 300, .tag = 72, .room = {370, 0}});
+    message = addLabel(*form, text(Text::NamePrompt), {212.5f, 188},
+                       {.color = colors::red, .z = 300, .tag = 72, .room = {370, 0}});
     if (price() > 0) {
         addLabel(*form, text(Text::Fee), {175, 100}, {.tag = 1, .room = {90, 0}});
         addLabel(*form, std::to_string(price()), {242, 100}, {.tag = 1});
@@ -43,7 +44,8 @@ void OpenName::menuNap1Callback() {
     if (!checkName(checkedName))
         return setEnable(true);
     const bool affordable = player->profile->money >= price();
-    delegate->viewDialog(DialogType::PlayerName, 0, text(affordable ? Text::NameQuestion : Text::CannotAfford), affordable);
+    delegate->viewDialog(DialogType::PlayerName, 0, text(affordable ? Text::NameQuestion : Text::CannotAfford),
+                         affordable);
 }
 
 bool OpenName::checkName(const std::string& name) {

@@ -16,7 +16,8 @@ void SettingView::setPlayer(PlayerClass* state) {
     addTitle(Text::SettingsTitle, 250);
     addLabel(*form, player->profile->name, {80, 200}, {.edge = Edge::Left, .tag = 1, .room = {145, 0}});
 
-    Button* rename = addButton(Text::ChangeName, {280, 200}, [this] { send(Command::Settings, SettingsExit::ToPlayerName); });
+    Button* rename =
+        addButton(Text::ChangeName, {280, 200}, [this] { send(Command::Settings, SettingsExit::ToPlayerName); });
     rename->setScale(0.8f);
     addButton(Text::BackToTitle, {150, 40}, [this] {
         setEnable(false);

@@ -64,9 +64,9 @@ void city::actionDelegate(Command code, int value) {
             cityCloseCallback();
         return;
 
-    // Heroes and items.
+        // Heroes and items.
 
-    // Economy.
+        // Economy.
 
     default:
         return;

@@ -62,9 +62,8 @@ void WaitingHttp::post(engine::HttpRequest request, Completion completion) {
 void WaitingHttp::answer(std::string body) {
     const auto [request, completion] = pending.at(0);
     pending.pop_front();
-    engine::postToMainThread([done = completion, response = engine::HttpResponse{request.tag, 200, std::move(body)}] {
-        done(response);
-    });
+    engine::postToMainThread(
+        [done = completion, response = engine::HttpResponse{request.tag, 200, std::move(body)}] { done(response); });
 }
 
 GameDriver::GameDriver(std::uint32_t seed)

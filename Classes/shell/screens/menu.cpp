@@ -30,7 +30,8 @@ void menu::setPlayer(PlayerClass* state) {
         InterfaceJNI::addAds();
 
     addPicture(*this, "logo.png", {400, 370}, {.z = 50, .tag = 234});
-    addPicture(*this, "logo_eff.png", {400, 370}, {.z = 10, .tag = 30})->repeat({fadeTo(0.5f, 0), fadeTo(0.5f, opaque)});
+    addPicture(*this, "logo_eff.png", {400, 370}, {.z = 10, .tag = 30})
+        ->repeat({fadeTo(0.5f, 0), fadeTo(0.5f, opaque)});
 
     buttons = addChild(Menu::create(), 100, 6);
     const auto addButton = [this](std::string_view frame, Vec2 position, Button::Callback callback) {

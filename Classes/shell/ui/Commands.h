@@ -32,15 +32,15 @@ enum class Command {
     Cave = 1700,
     Settings = 1800, // a SettingsExit
     CardTopUp = 2000,
-    CardPackage = 2001, // value: a card package's index
-    GiftCode = 2002,    // 1: the code was redeemed
-    Building = 2003,    // a building id, when its upgrade is done; the popup stays
-    Training = 2004,    // 1: on to the drill yard
-    BuildingList = 2014, // a building id
-    Store = 2100,        // 1: on to the card top-up
-    StorePackage = 2101, // value: a store package's id
-    ItemView = 10000,    // an ItemMove
-    Dialog = 30000,      // only ever a tag
+    CardPackage = 2001,   // value: a card package's index
+    GiftCode = 2002,      // 1: the code was redeemed
+    Building = 2003,      // a building id, when its upgrade is done; the popup stays
+    Training = 2004,      // 1: on to the drill yard
+    BuildingList = 2014,  // a building id
+    Store = 2100,         // 1: on to the card top-up
+    StorePackage = 2101,  // value: a store package's id
+    ItemView = 10000,     // an ItemMove
+    Dialog = 30000,       // only ever a tag
     AchieveQuest = 50000, // value: a quest id
 };
 

@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, heroFigureCount> heroNames{
-    "herbalist", "archer", "ceshi", "fisher", "cannoneer", "drummer", "scout", "general", "giant", "raincaller", "buffalo"};
+constexpr std::array<std::string_view, heroFigureCount> heroNames{"herbalist", "archer",     "ceshi",  "fisher",
+                                                                  "cannoneer", "drummer",    "scout",  "general",
+                                                                  "giant",     "raincaller", "buffalo"};
 constexpr std::array<std::string_view, soldierFigureCount> soldierNames{"nushou", "spearman", "qingjiabing",
                                                                         "qingqibing", "shibing"};
 

@@ -12,8 +12,8 @@ Ref<RuneClass> RuneClass::create(const Look& look, Vec2 position) {
     bar->type = look.direction;
 
     // The stencil is pinned at the edge where the filling starts, so scaling it uncovers the fill from there.
-    const Vec2 pin = look.direction == Fills::Upwards ? Vec2{0.5f, 0}
-                                                      : Vec2{look.direction == Fills::ToTheRight ? 0 : 1, 0.5f};
+    const Vec2 pin =
+        look.direction == Fills::Upwards ? Vec2{0.5f, 0} : Vec2{look.direction == Fills::ToTheRight ? 0 : 1, 0.5f};
     const Ref<Sprite> stencil = Sprite::create(look.stencil);
     stencil->setAnchor(pin);
     stencil->setPosition({(pin.x - 0.5f) * stencil->size().width, (pin.y - 0.5f) * stencil->size().height});

@@ -1,0 +1,128 @@
+// From launch to the title screen, and what can be done there.
+#include "shell/screens/OpenLanguge.h"
+#include "shell/ui/RuneClass.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Start = GameTest;
+
+TEST_F(Start, LoadsInTwelveStepsAndThenShowsTheTitleWithMusic) {
+    launch();
+    EXPECT_EQ(the<RuneClass>().shownShare(), 0);
+    wait(0.9f);
+    EXPECT_NEAR(the<RuneClass>().shownShare(), 3.0 / 11, 1e-5);
+    screenshot("loading");
+
+    wait(2.9f - 1.0f / 60);
+    EXPECT_EQ(screen(), Screen::Loading);
+    EXPECT_FALSE(audio.musicPlaying);
+    step();
+    EXPECT_EQ(screen(), Screen::Title);
+    EXPECT_EQ(root().children().size(), 1u);
+    EXPECT_TRUE(audio.musicPlaying);
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0.7f);
+    EXPECT_FLOAT_EQ(audio.effectsVolume, 0.7f);
+    EXPECT_THAT(host.calls, ElementsAre("addInterstitialAd()", "addAds()"));
+    settle();
+    screenshot("title");
+}
+
+TEST_F(Start, TheDesignSpaceFillsAViewOfAnyShape) {
+    for (const Size size : {Size{800, 480}, Size{1600, 720}}) {
+        view = size;
+        startAtTitle();
+        const Node& title = *root().childByTag(static_cast<int>(Screen::Title));
+        EXPECT_EQ(title.toView().apply(Vec2{0, 0}), Vec2(0, 0));
+        EXPECT_EQ(title.toView().apply(Vec2{800, 480}), Vec2(size.width, size.height));
+        tap({400, 190});
+        EXPECT_EQ(screen(), Screen::Hub);
+    }
+}
+
+TEST_F(Start, TheMusicSwitchIsRememberedAndOutlastsTheBackground) {
+    startAtTitle();
+    app.enterBackground();
+    EXPECT_FALSE(audio.musicPlaying);
+    app.enterForeground();
+    EXPECT_TRUE(audio.musicPlaying);
+
+    click("sound1.png");
+    app.enterBackground();
+    app.enterForeground();
+    EXPECT_FALSE(audio.musicPlaying);
+
+    startAtTitle();
+    EXPECT_FALSE(audio.musicPlaying);
+    EXPECT_EQ(audio.musicVolume, 0);
+    click("sound0.png");
+    EXPECT_TRUE(audio.musicPlaying);
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0.7f);
+    EXPECT_EQ(saved(saveFile::settings, 0, "sound"), "true");
+}
+
+TEST_F(Start, ChangingTheLanguageReloadsTextsAndRecordsAndIsRemembered) {
+    startAtTitle();
+    const std::string english = text(Text::Shop);
+    const std::string heroName = player().heroes.find(1)->name;
+    const int power = profile().lc;
+
+    click("btlanguge0.png");
+    screenshot("language");
+    back();
+    EXPECT_THAT(host.calls, Not(Contains("addExit()")));
+    click("btlanguge1_dis.png");
+    EXPECT_FALSE(find<OpenLanguge>());
+    EXPECT_NE(text(Text::Shop), english);
+    EXPECT_NE(player().heroes.find(1)->name, heroName);
+    EXPECT_EQ(profile().lc, power);
+
+    startAtTitle();
+    EXPECT_NE(text(Text::Shop), english);
+    click("btlanguge1.png");
+    click("btlanguge0_dis.png");
+    EXPECT_EQ(text(Text::Shop), english);
+}
+
+TEST_F(Start, TheTitlePassesSharingAndLeavingToTheHost) {
+    startAtTitle();
+    host.calls.clear();
+    click("btfacebook.png");
+    click("close.png");
+    back();
+    click("btplaygo.png");
+    EXPECT_THAT(host.calls, ElementsAre("postMessageToFB()", "addExit()", "addExit()", "removeAds()"));
+}
+
+using PopupFamily = GameTest;
+
+TEST_F(PopupFamily, RisesOvershootsSettlesAndReportsOnlyWhenItHasGone) {
+    startAtTitle();
+    tap({70, 430});
+    const Node& form = *the<OpenLanguge>().childByTag(Popup::formTag);
+    wait(0.3f);
+    EXPECT_EQ(form.position(), Vec2(400, 300));
+    EXPECT_FLOAT_EQ(form.scale().x, 1.3f);
+    wait(0.1f);
+    EXPECT_EQ(form.position(), Vec2(400, 240));
+
+    tap(*all<Button>(&form).back());
+    step(23);
+    EXPECT_EQ(the<OpenLanguge>().opacity(), 0);
+    step();
+    EXPECT_FALSE(find<OpenLanguge>());
+}
+
+TEST_F(PopupFamily, ClosingDuringTheOpeningStillFreesTheHost) {
+    startAtTitle();
+    tap({70, 430});
+    step(17);
+    tap(*all<Button>(&the<OpenLanguge>()).back());
+    ASSERT_TRUE(the<OpenLanguge>().isClosing());
+    settle();
+    EXPECT_FALSE(find<OpenLanguge>());
+    click("btplaygo.png");
+    EXPECT_EQ(screen(), Screen::Hub);
+}
+
+} // namespace
