@@ -1,0 +1,375 @@
+#include "shell/state/SaveFiles.h"
+
+#include "shell/state/Rules.h"
+#include "support/GameTest.h"
+
+#include <filesystem>
+#include <regex>
+
+namespace fs = std::filesystem;
+using testing::Each, testing::Pair, testing::StartsWith;
+
+namespace {
+
+class SaveFilesTest : public GameTest {
+protected:
+    fs::path pathOf(std::string_view name) const { return fs::path(folder()) / name; }
+
+    void saveEverything() {
+        for (const auto write :
+             {saves::writeConfig, saves::writeProfiles, saves::writeHeroes, saves::writeItems, saves::writeQuests,
+              saves::writeHouses, saves::writeCollects, saves::writeTrainingQueue, saves::writeRanks})
+            write(player());
+    }
+
+    void enqueue(int hero, int count) {
+        const auto entry = player().heroReceives.emplace_back(HeroObjectOpenReceive::create());
+        entry->id = hero;
+        entry->count = count;
+    }
+
+    std::vector<std::pair<int, int>> queue() const {
+        std::vector<std::pair<int, int>> entries;
+        for (const auto& entry : player().heroReceives)
+            entries.emplace_back(entry->id, entry->count);
+        return entries;
+    }
+
+    // Something for each of the files that the game writes.
+    void makeProgress() {
+        player().soundeff = false;
+        player().languge = language::vietnamese;
+        profile().name = "<Lê&\"'>";
+        profile().gold = 77;
+        profile().isnappc[5] = false;
+        profile().timeshare = now() + 400'000'000; // too late for a signed number
+        player().heroes.find(7)->it4 = 9;
+        player().heroes.find(1)->count = 0;
+        player().items.find(12)->isshop = true;
+        player().quests.find(15)->isget = true;
+        player().houses.find(5)->timeup = now() + 60;
+        player().collects.find(12)->count = 4;
+        enqueue(5, 2);
+        enqueue(9, 1);
+        enqueue(5, 3);
+    }
+
+    void expectProgress(StoredTime madeAt) {
+        EXPECT_TRUE(player().sound);
+        EXPECT_FALSE(player().soundeff);
+        EXPECT_EQ(player().languge, language::vietnamese);
+        EXPECT_EQ(profile().name, "<Lê&\"'>");
+        EXPECT_EQ(profile().gold, 77);
+        EXPECT_THAT(profile().isnappc, ElementsAre(true, true, true, true, true, false));
+        EXPECT_EQ(profile().timeshare, madeAt + 400'000'000);
+        EXPECT_EQ(player().heroes.find(7)->it4, 9);
+        EXPECT_EQ(player().heroes.find(1)->count, 0);
+        EXPECT_TRUE(player().items.find(12)->isshop);
+        EXPECT_GT(player().items.find(12)->pricem, 0);
+        EXPECT_TRUE(player().quests.find(15)->isget);
+        EXPECT_EQ(player().houses.find(5)->timeup, madeAt + 60);
+        EXPECT_EQ(player().collects.find(12)->count, 4);
+        EXPECT_THAT(queue(), ElementsAre(Pair(5, 2), Pair(9, 1), Pair(5, 3)));
+    }
+
+    // The next start has the real package, less the files named.
+    void dropFromPackage(std::initializer_list<std::string_view> names) {
+        const fs::path copy = pathOf("package");
+        fs::create_directory(copy);
+        for (const fs::path& entry : fs::directory_iterator(package)) {
+            if (std::ranges::count(names, entry.filename().string()) == 0)
+                fs::create_symlink(entry, copy / entry.filename());
+        }
+        package = copy;
+    }
+
+    // Every number in every file but the ids.
+    void setAllNumbers(const std::string& number) {
+        const std::regex attribute(R"re( (?!id=)(\w+)="-?\d+")re");
+        for (const std::string_view file : saveFile::all)
+            writeFile(file, std::regex_replace(readFile(file), attribute, " $1=\"" + number + "\""));
+    }
+};
+
+TEST_F(SaveFilesTest, AFirstStartMakesTheTenFilesWithTheStartingStock) {
+    startAtTitle();
+
+    for (const std::string_view file : saveFile::all)
+        EXPECT_THAT(readFile(file), StartsWith("<?xml version=\"1.0\"?>\n<at")) << file;
+    EXPECT_THAT(readFile(saveFile::collects),
+                HasSubstr("\n\t<a id=\"2\" count=\"5\" />\n\t<a id=\"3\" count=\"0\" />"));
+
+    EXPECT_TRUE(player().sound && player().soundeff && player().adsFlag);
+    EXPECT_EQ(player().languge, language::english);
+    EXPECT_EQ(profile().money, 200);
+    EXPECT_EQ(profile().gold, 10'000);
+    EXPECT_THAT(profile().isnap, Each(true));
+    EXPECT_THAT(profile().isnappc, Each(true));
+    EXPECT_TRUE(profile().isinvitefirst && profile().issharefirst);
+    for (const auto& [id, slot, inTeam, inReserve] :
+         {std::array{1, 1, 2, 5}, {2, 2, 2, 5}, {3, 3, 2, 0}, {4, 0, 0, 0}}) {
+        const HeroObjectOpen& hero = *player().heroes.find(id);
+        EXPECT_EQ(std::tie(hero.status, hero.countwar, hero.count), std::tie(slot, inTeam, inReserve)) << id;
+    }
+    for (const auto& item : player().items) {
+        EXPECT_EQ(item->count, item->id == 1 ? 3 : 0);
+        EXPECT_EQ(item->pricem, item->ism ? (item->star + 5) * 2 : item->star * 100 + 300);
+    }
+    EXPECT_EQ(player().buildingLevel(building::citadel), 1);
+    EXPECT_EQ(player().worlds.at(0)->y, 415 - savedNumber(saveFile::worlds, 1, "__y"));
+}
+
+TEST_F(SaveFilesTest, WhatIsSavedComesBackAtTheNextStart) {
+    startAtTitle();
+    const StoredTime madeAt = now();
+    makeProgress();
+    player().items.find(1)->pricem = 7;
+    saveEverything();
+    EXPECT_EQ(saved(saveFile::profiles, 1, "isnappc6"), "false");
+
+    startAtTitle();
+    expectProgress(madeAt);
+    EXPECT_NE(player().items.find(1)->pricem, 7) << "prices are not saved";
+
+    player().heroReceives.clear();
+    saves::writeTrainingQueue(player());
+    EXPECT_EQ(readFile(saveFile::training), "<?xml version=\"1.0\"?>\n<at />\n");
+}
+
+TEST_F(SaveFilesTest, FilesThatVanishDuringPlayAreMadeAnewByTheNextSave) {
+    writeFile(saveFile::profiles, R"(<at><a id="7"/></at>)"); // an id that the template does not have
+    startAtTitle();
+    const StoredTime madeAt = now();
+    profile().isnappc.fill(true);
+    makeProgress();
+    const RankObject bot = *player().ranks.back();
+    for (const fs::path& file : fs::directory_iterator(folder()))
+        fs::remove(file);
+    saveEverything();
+
+    startAtTitle();
+    EXPECT_EQ(profile().id, 7);
+    expectProgress(madeAt);
+    EXPECT_EQ(std::tie(player().ranks.back()->name, player().ranks.back()->lc), std::tie(bot.name, bot.lc));
+}
+
+TEST_F(SaveFilesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+    startAtTitle();
+    const std::string before = readFile(saveFile::profiles);
+    const fs::path draft = pathOf(std::string(saveFile::profiles) + ".tmp");
+    fs::create_symlink("/dev/full", draft);
+
+    profile().gold = 1;
+    saves::writeProfiles(player());
+    expectError("bannerfield4data.xml");
+    EXPECT_EQ(readFile(saveFile::profiles), before);
+
+    saves::writeProfiles(player());
+    EXPECT_EQ(savedNumber(saveFile::profiles, 1, "gold"), 1);
+}
+
+TEST_F(SaveFilesTest, ADamagedFileGivesNoRecordsAndIsNeverOverwritten) {
+    const std::array others{saveFile::ranks,  saveFile::heroes,   saveFile::items,    saveFile::quests,
+                            saveFile::houses, saveFile::collects, saveFile::training, saveFile::worlds};
+    for (const char* damage : {"", R"(<at><a id="1" count="2" sound="0"/><a id=")", "\xff\x01garbage", "<other/>"}) {
+        SCOPED_TRACE(damage);
+        writeFile(saveFile::settings, damage);
+        for (const std::string_view file : others)
+            writeFile(file, damage);
+
+        startAtTitle();
+        EXPECT_TRUE(player().heroes.empty() && player().items.empty() && player().quests.empty());
+        EXPECT_TRUE(player().houses.empty() && player().collects.empty() && player().worlds.empty());
+        EXPECT_TRUE(player().ranks.empty() && player().heroReceives.empty());
+        EXPECT_TRUE(player().sound && player().soundeff) << "the packaged settings stand in";
+        for (const std::string_view file : others)
+            expectError(file);
+
+        enqueue(2, 1);
+        saveEverything();
+        EXPECT_EQ(readFile(saveFile::settings), damage);
+        for (const std::string_view file : others)
+            EXPECT_EQ(readFile(file), damage) << file;
+        expectError("cannot parse");
+        expectError("is not saved");
+    }
+}
+
+TEST_F(SaveFilesTest, AFileThatCannotBeReadIsNotReplaced) {
+    fs::create_symlink(folder(), pathOf(saveFile::training)); // unlike a permission, this stops root as well
+    startAtTitle();
+    expectError("cannot read");
+
+    saves::writeTrainingQueue(player());
+    EXPECT_TRUE(fs::is_symlink(pathOf(saveFile::training)));
+    expectError(saveFile::training);
+}
+
+TEST_F(SaveFilesTest, EachUselessProfileFileIsKeptAsideAndTheRestOfTheGameSurvives) {
+    startAtTitle();
+    editSave(saveFile::heroes, 8, "count", "12");
+    const std::array<std::pair<std::string, const char*>, 3> cases{
+        {{".damaged", R"(<at><a id="1" gold="5)"}, {".damaged2", "<at/>"}, {".damaged3", R"(<at><a id="-4"/></at>)"}}};
+    for (const auto& [ending, content] : cases) {
+        writeFile(saveFile::profiles, content);
+        startAtTitle();
+        expectError(saveFile::profiles);
+        EXPECT_EQ(profile().gold, 10'000);
+        EXPECT_EQ(player().heroes.find(8)->count, 12);
+    }
+
+    // Damage during play costs nothing, as the profile is still in memory.
+    profile().gold = 77;
+    writeFile(saveFile::profiles, "late");
+    saves::writeProfiles(player());
+    expectError(saveFile::profiles);
+    EXPECT_EQ(savedNumber(saveFile::profiles, 1, "gold"), 77);
+
+    for (const auto& [ending, content] : cases)
+        EXPECT_EQ(readFile(std::string(saveFile::profiles) + ending), content);
+}
+
+TEST_F(SaveFilesTest, WithoutTemplatesThereIsStillAProfileAndNoEmptyFileIsLeftBehind) {
+    dropFromPackage({"bannerfield4data.xml", "bannerfield4hero.xml", "bannerfield4rank.xml"});
+    startAtTitle();
+    EXPECT_EQ(std::tie(profile().id, profile().lv, profile().money), std::tuple(1, 1, 200));
+    EXPECT_EQ(player().ranks.size(), 30u);
+    EXPECT_TRUE(player().heroes.empty());
+    profile().gold = 77;
+    saveEverything();
+    expectError("missing asset");
+    expectError("has no template");
+
+    package = BANNERFIELD_PACKAGE;
+    startAtTitle();
+    EXPECT_EQ(profile().gold, 77);
+    EXPECT_EQ(player().heroes.size(), 11u);
+}
+
+TEST_F(SaveFilesTest, TheGameStartsWhenNothingCanBeWritten) {
+    for (const std::string_view file : saveFile::all)
+        fs::create_directory(pathOf(std::string(file) + ".tmp"));
+    startAtTitle();
+    EXPECT_EQ(profile().gold, 10'000);
+    EXPECT_EQ(player().heroes.find(1)->countwar, 2);
+    for (const std::string_view file : saveFile::all)
+        expectError(file);
+}
+
+TEST_F(SaveFilesTest, ProfilesAreSavedByIdWhateverTheirOrder) {
+    writeFile(saveFile::profiles,
+              R"(<at><a id="9" lv="0" exp="120" gold="1"/><a id="2" gold="2"/><a id="9" gold="3"/></at>)");
+    startAtTitle();
+    expectError("repeated id 9");
+    EXPECT_EQ(std::tie(profile().id, profile().lv, profile().exp, profile().vuotaiid), std::tuple(9, 1, 0, 1));
+    EXPECT_TRUE(fs::exists(pathOf("\\bannerfield4hero_9.xml")));
+
+    profile().gold = 50;
+    saves::writeProfiles(player());
+    EXPECT_THAT(readFile(saveFile::profiles), HasSubstr("<a id=\"9\" lv=\"1\" exp=\"0\" gold=\"50\" />\n"
+                                                        "\t<a id=\"2\" gold=\"2\" />\n\t<a id=\"9\" gold=\"3\" />"));
+}
+
+TEST_F(SaveFilesTest, RecordsWithoutPicturesAreSkippedButStayInTheirFiles) {
+    for (const auto& [file, lastId] :
+         {std::pair{saveFile::heroes, 11}, {saveFile::items, 12}, {saveFile::houses, 5}, {saveFile::collects, 12}}) {
+        const std::string stranger = "<a id=\"" + std::to_string(lastId + 1) + "\" count=\"-3\" lv=\"x\" />";
+        writeFile(file, "<at><a id=\"0\"/>" + stranger + "<a id=\"" + std::to_string(lastId) + "\"/></at>");
+        startAtTitle();
+        EXPECT_EQ(errors.size(), 2u) << file;
+        expectError(file);
+        saveEverything();
+        EXPECT_THAT(readFile(file), HasSubstr(stranger));
+        fs::remove(pathOf(file));
+    }
+}
+
+TEST_F(SaveFilesTest, TheTrainingQueueKeepsItsFirstFiveSoundEntries) {
+    writeFile(saveFile::training, R"(<at><a id="1" count="0"/><a id="12" count="1"/><a id="2" count="-1"/>
+        <a id="3" count="1"/><a id="4" count="2"/><a id="3" count="3"/><a id="5" count="4"/><a id="6" count="5"/>
+        <a id="7" count="6"/></at>)");
+    startAtTitle();
+    expectError(saveFile::training);
+    EXPECT_THAT(queue(), ElementsAre(Pair(3, 1), Pair(4, 2), Pair(3, 3), Pair(5, 4), Pair(6, 5)));
+
+    writeFile(saveFile::heroes, R"(<at><a id="4"/></at>)");
+    startAtTitle();
+    expectError("skipped an entry");
+    EXPECT_THAT(queue(), ElementsAre(Pair(4, 2)));
+}
+
+TEST_F(SaveFilesTest, ExtremeNumbersAreBroughtWithinWhatTheGameCanComputeAndShow) {
+    const auto within = [](std::int64_t least, std::int64_t most) {
+        return testing::AllOf(testing::Ge(least), testing::Le(most));
+    };
+    const auto fitsAnInt = within(0, std::numeric_limits<int>::max());
+    using Wide = std::int64_t;
+
+    startAtTitle();
+    for (const char* number : {"99999999999999999999", "2147483647", "-2147483648", "-1"}) {
+        SCOPED_TRACE(number);
+        setAllNumbers(number);
+        writeFile(saveFile::training, R"(<at><a id="1" count="2147483647"/></at>)");
+        editSave(saveFile::heroes, 1, "status", "1");
+        startAtTitle();
+
+        EXPECT_THAT(profile().lv, within(1, highestLevel));
+        EXPECT_THAT(profile().vip, within(0, highestVip));
+        EXPECT_THAT((std::array{profile().money, profile().gold, profile().exp, profile().countnap, profile().lc}),
+                    Each(within(0, largestAmount)));
+        EXPECT_THAT(Wide{profile().vuotaiid} * 15 * 200, fitsAnInt);
+        EXPECT_THAT(std::max(Wide{profile().shoptime} - now(), Wide{0}), within(0, largestAmount));
+        ASSERT_EQ(player().heroes.size(), 11u);
+        for (const auto& hero : player().heroes) {
+            EXPECT_THAT(hero->star, within(0, highestGrade));
+            EXPECT_THAT(hero->status, within(0, teamSlotCount));
+            EXPECT_THAT(hero->count, within(0, largestAmount));
+            EXPECT_THAT(Wide{hero->countwar} * hero->lcUnit, fitsAnInt);
+            EXPECT_THAT(Wide{hero->it1} * (hero->it1 + 1) * 200 + 1000, fitsAnInt);
+            EXPECT_THAT(Wide{attackOf(*hero)} * 8 * 2 * 100, fitsAnInt);
+            EXPECT_THAT(Wide{healthOf(*hero)} * 100, within(1, std::numeric_limits<int>::max()));
+            EXPECT_THAT(Wide{hero->upc8} * 30 * queue().at(0).second * trainingQueueLength, fitsAnInt);
+        }
+        for (const auto& item : player().items) {
+            EXPECT_THAT(Wide{item->pricem} * item->countshop, fitsAnInt);
+            EXPECT_THAT(item->effectValue, within(0, 100));
+            EXPECT_THAT(item->type, within(0, 5));
+        }
+        for (const auto& house : player().houses)
+            EXPECT_THAT(house->lv, within(0, highestLevel));
+        for (const auto& quest : player().quests)
+            EXPECT_THAT((std::array{quest->it1, quest->it2}), Each(0));
+        for (const auto& world : player().worlds)
+            EXPECT_THAT(world->it, Each(0));
+        for (const auto& row : player().ranks)
+            EXPECT_THAT(row->hero, Each(within(0, 11)));
+    }
+}
+
+TEST_F(SaveFilesTest, AnOverLongTextIsCutBetweenLetters) {
+    startAtTitle();
+    editSave(saveFile::profiles, 1, "name", std::string(37, 'a') + "ệ");
+    editSave(saveFile::heroes, 1, "nameen", std::string(26, 'a') + "ệ" + std::string(5000, 'b'));
+    startAtTitle();
+    EXPECT_EQ(profile().name, std::string(37, 'a'));
+    EXPECT_EQ(player().heroes.find(1)->name, std::string(26, 'a') + "ệ");
+}
+
+TEST_F(SaveFilesTest, AdvertisementsStayOffAfterTheirPurchaseOrAnyTopUp) {
+    // From before the purchase was kept. Of several elements, the last one counts.
+    writeFile(saveFile::settings, R"(<at><a sound="1"/><a sound="0" soundeff="yes"/></at>)");
+    startAtTitle();
+    EXPECT_TRUE(player().adsFlag && player().soundeff && !player().sound);
+
+    editSave(saveFile::profiles, 1, "countnap", "1");
+    startAtTitle();
+    EXPECT_FALSE(player().adsFlag);
+
+    editSave(saveFile::profiles, 1, "countnap", "0");
+    player().adsOff = true;
+    saves::writeConfig(player());
+    startAtTitle();
+    EXPECT_FALSE(player().adsFlag);
+}
+
+} // namespace
