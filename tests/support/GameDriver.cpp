@@ -1,5 +1,7 @@
 #include "support/GameDriver.h"
 
+#include "desktop/Letterbox.h"
+#include "desktop/OffscreenDisplay.h"
 #include "engine/base/MainThread.h"
 #include "engine/ui/EditBox.h"
 #include "shell/host/InterfaceJNI.h"
@@ -20,6 +22,11 @@ namespace {
 
 [[noreturn]] void giveUp(std::string_view why) {
     throw std::runtime_error(std::string(why));
+}
+
+const char* shotsFolder() {
+    const char* folder = std::getenv("BANNERFIELD_SHOTS");
+    return folder && *folder ? folder : nullptr;
 }
 
 // In memory where that can be had, since every save is flushed to its disk.
@@ -50,6 +57,11 @@ pugi::xml_node recordOf(pugi::xml_document& document, const std::string& content
 
 } // namespace
 
+// LeakSanitizer asks this as the program ends. Mesa, which draws the screenshots, never gives its memory back.
+extern "C" int __lsan_is_turned_off() {
+    return shotsFolder() != nullptr;
+}
+
 bool RecordingHost::call(const HostCall& request) {
     calls.push_back(fmt::format("{}({})", request.method, fmt::join(request.arguments, ", ")));
     return true;
@@ -67,7 +79,7 @@ void WaitingHttp::answer(std::string body) {
 }
 
 GameDriver::GameDriver(std::uint32_t seed)
-    : directory(makeTemporaryFolder()), seededNumbers(engine::Random::seeded(seed)) {
+    : hasPixels(shotsFolder()), directory(makeTemporaryFolder()), seededNumbers(engine::Random::seeded(seed)) {
     InterfaceJNI::setHost(&host);
     engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
         if (keepsLog)
@@ -87,7 +99,12 @@ GameDriver::~GameDriver() {
 
 void GameDriver::launch() {
     quit();
-    display = std::make_unique<engine::HeadlessDisplay>(view);
+    display.reset();
+    // The renderer knows only the desktop's view.
+    if (hasPixels && view == desktop::viewPoints)
+        display = std::make_unique<desktop::OffscreenDisplay>();
+    else
+        display = std::make_unique<engine::HeadlessDisplay>(view);
     const auto nextNumber = [this] {
         if (forcedNumbers.empty())
             return seededNumbers();
@@ -297,7 +314,17 @@ const engine::DrawList& GameDriver::draw() {
     return drawList;
 }
 
-void GameDriver::screenshot(std::string_view) {}
+void GameDriver::render() {
+    dynamic_cast<desktop::OffscreenDisplay&>(*display).render();
+}
+
+void GameDriver::screenshot(std::string_view name) {
+    auto* pixels = dynamic_cast<desktop::OffscreenDisplay*>(display.get());
+    if (!pixels || !shotsFolder())
+        return;
+    fs::create_directories(shotsFolder());
+    pixels->savePng(fmt::format("{}/{}.png", shotsFolder(), name));
+}
 
 std::string GameDriver::readFile(std::string_view name) const {
     std::ostringstream content;

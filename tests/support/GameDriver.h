@@ -143,6 +143,9 @@ public:
     std::string toast() const;
     // Builds the frame's draw list, as the window would.
     const engine::DrawList& draw();
+    // Draws the frame with the real renderer, and waits for it. Needs `hasPixels`.
+    void render();
+    // Writes <name>.png into the folder that the environment variable BANNERFIELD_SHOTS names, if it names one.
     void screenshot(std::string_view name);
 
     // Save files. A record is found by its id; the settings have none, so theirs is 0.
@@ -158,6 +161,7 @@ public:
     engine::HttpClient* httpClient = &http;
     std::string package = BANNERFIELD_PACKAGE;
     bool keepsLog = true; // errors are always kept
+    bool hasPixels;       // at first, only when screenshots are wanted
 
     AppDelegate app;
     RecordingHost host;

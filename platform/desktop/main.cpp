@@ -1,0 +1,27 @@
+#include "desktop/DesktopHost.h"
+#include "desktop/Folders.h"
+#include "desktop/GameLoop.h"
+#include "desktop/LogFile.h"
+#include "engine/io/Log.h"
+#include "game/AppDelegate.h"
+#include "shell/host/InterfaceJNI.h"
+
+int main() {
+    using namespace desktop;
+
+    const std::filesystem::path saves = writableFolder();
+    const LogFile log(saves / "bannerfield.log");
+    try {
+        AppDelegate game;
+        // Declared first because it has to go last: screens still talk to the host while they are torn down.
+        std::optional<DesktopHost> host;
+        GameLoop loop(game, {packageFolder(), saves});
+        host.emplace(std::bind_front(&GameLoop::confirm, &loop), [&loop] { loop.quit(); });
+        InterfaceJNI::setHost(&*host);
+        loop.run();
+    } catch (const std::exception& failure) {
+        engine::logError("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
