@@ -1,5 +1,10 @@
 #include "hub/city.h"
 
+#include "heroes/BagView.h"
+#include "heroes/ListCollect.h"
+#include "heroes/ListHero.h"
+#include "heroes/OpenHero.h"
+#include "heroes/ReceiveHero.h"
 #include "hub/ArchiView.h"
 #include "hub/OpenGiftcode.h"
 #include "hub/OpenName.h"
@@ -48,19 +53,19 @@ void city::addButtons() {
 
     // 2 btadd cave
 
-    // 3 btadd roster, 4 album
-
+    add("btadd.png", {295, 455}, &city::cityHeroCallback);
+    add("btoption10.png", {50, 180}, &city::cityCollectCallback);
     add("btoption9.png", {50, 250}, &city::cityArchiCallback);
-    // 6 roster, 7 bag
+    add("btoption3.png", {50, 50}, &city::cityHeroCallback);
+    add("btoption4.png", {140, 50}, &city::cityBagCallback);
 
     // 8 buildings
 
-    // 9 recruiting
+    add("btoption6.png", {390, 380}, &city::cityRecuitCallback);
 
     // 10 shop
 
-    // 11 training
-
+    add("btoption13.png", {570, 380}, &city::cityReceiveCallback);
     add("btoption11.png", {660, 380}, &city::cityRankCallback);
     add("btoption1.png", {725, 55}, &city::cityVuotaiCallback)->repeat({scaleTo(0.5f, 1.2f), scaleTo(0.5f, 0.9f)});
     // 14 store, with addButtonGlow
@@ -116,6 +121,26 @@ void city::setEnable(bool on) {
     setKeyEnabled(on);
     mainMenu->setEnabled(on);
     companionMenu->setEnabled(on);
+}
+
+void city::cityHeroCallback() {
+    openPopup<ListHero>(500);
+}
+
+void city::cityCollectCallback() {
+    openPopup<ListCollect>(500);
+}
+
+void city::cityBagCallback() {
+    openPopup<BagView>(500);
+}
+
+void city::cityRecuitCallback() {
+    openPopup<OpenHero>(500);
+}
+
+void city::cityReceiveCallback() {
+    openPopup<ReceiveHero>(500);
 }
 
 void city::cityArchiCallback() {

@@ -67,6 +67,11 @@ private:
     bool dismiss(Command code, int value);
     void dismissDialog(DialogType type);
 
+    void cityHeroCallback();
+    void cityCollectCallback();
+    void cityBagCallback();
+    void cityRecuitCallback();
+    void cityReceiveCallback();
     void cityArchiCallback();
     void cityRankCallback();
     void cityVuotaiCallback();
@@ -81,6 +86,7 @@ private:
     void playerNameClosed(bool renamed);
     void giftCodeClosed(bool redeemed);
     void claimQuest(int questId);
+    void leaveBag(BagExit exit);
 
     Menu* mainMenu = nullptr;
     Menu* companionMenu = nullptr;

@@ -1,6 +1,8 @@
 // The hub's side of the popup protocol: commands, the confirm dialog and the item info view.
 #include "hub/city.h"
 
+#include "heroes/BagView.h"
+#include "heroes/OpenHeroReceive.h"
 #include "hub/ArchiView.h"
 #include "hub/ItemOpenView.h"
 #include "hub/OpenDialog.h"
@@ -64,7 +66,31 @@ void city::actionDelegate(Command code, int value) {
             cityCloseCallback();
         return;
 
-        // Heroes and items.
+    // Heroes and items.
+    case Command::Collection:
+        if (dismiss(code, value))
+            cityVuotaiCallback();
+        return;
+    case Command::Bag:
+        closeItemOpen();
+        dismiss(code, value);
+        return;
+    case Command::LeaveBag:
+        return leaveBag(BagExit{value});
+    case Command::ItemView:
+        closeItemOpen();
+        if (auto* bag = popup<BagView>(Command::Bag))
+            bag->actionItem(ItemMove{value});
+        return;
+    case Command::Recruit:
+        if (dismiss(code, value)) {
+            header->setModel(HeaderPart::Balances);
+            show<OpenHeroReceive>(500)->receiveOpenHero(DrawKind{value});
+        }
+        return;
+    case Command::Training:
+        dismiss(code, 0);
+        return;
 
         // Economy.
 
@@ -104,6 +130,13 @@ void city::claimQuest(int questId) {
         delegate->saveArchiOpen();
         delegate->saveHeroOpen();
     }
+}
+
+void city::leaveBag(BagExit exit) {
+    closeItemOpen();
+    dismiss(Command::Bag, 0);
+    if (exit == BagExit::ToRecruiting)
+        cityRecuitCallback();
 }
 
 void city::updateRechage([[maybe_unused]] int value) {
