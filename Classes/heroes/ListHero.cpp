@@ -51,8 +51,8 @@ void ListHero::iniViewHero() {
     experience->setEmpty();
     attack = addLabel(*form, {}, {520, 310}, statLine(15));
     health = addLabel(*form, {}, {520, 280}, statLine(16));
-    addPicture(*form, "mvbgtip.png", {400, 170}, {.z = 1000})->setScale({0.8f, 1.2f});
-    description = addLabel(*form, {}, {400, 175}, {.z = 1600, .tag = 17, .lineWidth = 270, .room = {0, 66}});
+    addPicture(*form, "mvbgtip.png", {395, 170}, {.z = 1000})->setScale({0.77f, 1.2f});
+    description = addLabel(*form, {}, {395, 171}, {.z = 1600, .tag = 17, .lineWidth = 250, .room = {0, 68}});
 
     Menu* equipment = addMenu(equipmentMenuTag);
     for (int type = 1; type <= equipmentTypeCount; ++type)

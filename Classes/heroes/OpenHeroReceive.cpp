@@ -24,7 +24,9 @@ void OpenHeroReceive::setPlayer(PlayerClass* state) {
 }
 
 void OpenHeroReceive::receiveOpenHero(DrawKind kind) {
-    addLabel(*form, text(isTenDraw(kind) ? Text::RevealTenTitle : Text::RevealOneTitle), {400, 450});
+    // The plate keeps the title apart from the hub's header, which shows through the mask.
+    addPicture(*form, "bgmessage.png", {400, 452})->setScale({1, 0.75f});
+    addLabel(*form, text(isTenDraw(kind) ? Text::RevealTenTitle : Text::RevealOneTitle), {400, 452});
     Menu* board = addMenu(cardMenuTag, 200);
     for (const Pick& pick : drawHeroes(*player, kind))
         setHeroOpen(*board, pick);

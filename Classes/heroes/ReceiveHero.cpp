@@ -7,7 +7,7 @@ namespace {
 constexpr int boardSlotCount = 30;
 constexpr std::string_view costIcon = "mvplayeat.png";
 
-constexpr SlotStyle boardStyle{.countPosition = {15, 50}, .count = {.color = colors::magenta, .tag = 1}};
+constexpr SlotStyle boardStyle{.countPosition = {27, 13}, .count = {.edge = Edge::Left, .tag = 1}};
 constexpr SlotStyle queueStyle{.emptyGrade = 1,
                                .cover = "mvitem0lock.png",
                                .countPosition = {50, 20},
@@ -52,7 +52,7 @@ void ReceiveHero::addBoard() {
         if (i >= queue().boardSize() || hero == player->heroes.end())
             continue;
         slot->show(**hero, std::to_string((*hero)->upc8));
-        addPicture(*slot, costIcon, {15, 45}, {.scale = 0.6f, .z = 90});
+        addPicture(*slot, costIcon, {14, 13}, {.scale = 0.8f, .z = 90});
         ++hero;
     }
 }

@@ -11,17 +11,22 @@ void ItemOpenView::setItem(const ItemObjectOpen& item, ItemMove move) {
     addPicture(*this, "bgmask.png", screenCentre, {.z = -5, .tag = 0});
     Sprite& form = *addPicture(*this, forms::plain.frame, screenCentre, {.z = 5, .tag = Popup::formTag});
     logLine("---itv 1---");
+    // The bag stays live around the form, but what the form hides must not be pressed through it.
+    Button* shield = form.addChild(std::make_shared<Button>());
+    shield->setSize(form.size());
+    shield->setPosition(form.size().centre());
+    shield->setCallback([this] { delegate->closeItemOpen(); });
 
     addItemPortrait(form, item, {70, 360});
-    addLabel(form, item.name, {130, 385},
+    addLabel(form, item.name, {115, 362},
              {.scale = 1, .edge = Edge::Left, .color = qualityColor(item.star), .z = 5, .tag = 1, .room = {265, 0}});
 
     Label* description =
-        addLabel(form, item.des, {20, 320}, {.scale = 1, .edge = Edge::Left, .z = 5, .tag = 2, .lineWidth = 380});
+        addLabel(form, item.des, {35, 315}, {.scale = 1, .edge = Edge::Left, .z = 5, .tag = 2, .lineWidth = 345});
     description->setAnchor({0, 1});
     const std::string& available = delegate->getText(Text::Available);
     addLabel(form, item.count > 0 ? fmt::format("{}: {}", available, item.count) : available,
-             {20, 300 - description->size().height}, {.scale = 1, .edge = Edge::Left, .z = 5, .tag = 2});
+             {35, 290 - description->size().height}, {.scale = 1, .edge = Edge::Left, .z = 5, .tag = 2});
 
     if (move != ItemMove::None) {
         const Text caption = move == ItemMove::IntoBattle ? Text::TakeToBattle : Text::ReturnToBag;

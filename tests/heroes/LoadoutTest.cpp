@@ -190,6 +190,10 @@ TEST_F(Bag, MovesOneUnitAtATimeThroughTheInfoViewAndSavesOnClosing) {
     EXPECT_TRUE(shows(item(2).des));
     tap({400, 20});
     EXPECT_FALSE(find<ItemOpenView>());
+    click(slotOf(reserves, 2));
+    tap(button(Text::Recruit));
+    EXPECT_FALSE(find<ItemOpenView>());
+    ASSERT_TRUE(find<BagView>()) << "a button that the view hides cannot be pressed through it";
     EXPECT_EQ(item(2).countwar, 0);
 
     for (const int id : {2, 1, 1, 1, 1, 1})
@@ -221,7 +225,8 @@ TEST_F(Bag, EveryWayOutSavesTheMovesAndTakesTheInfoViewAlong) {
         startAtHub();
         openBag();
         pack(1);
-        click(slotOf(reserves, 1));
+        if (exit != Text::Recruit) // which the view would hide
+            click(slotOf(reserves, 1));
         if (exit == Text::None)
             click("close.png");
         else

@@ -58,6 +58,7 @@ protected:
         click("btoption4.png");
         click(slotOf(221, 12));
         screenshot("item-" + name);
+        click(Text::TakeToBattle);
         click(Text::Recruit);
         click(Text::RecruitTen);
         screenshot("dealt-" + name);
