@@ -1,5 +1,11 @@
 #include "hub/city.h"
 
+#include "economy/HouseView.h"
+#include "economy/OpenCave.h"
+#include "economy/OpenGold.h"
+#include "economy/OpenGoldPurchace.h"
+#include "economy/OpenHouseGo.h"
+#include "economy/ShopView.h"
 #include "heroes/BagView.h"
 #include "heroes/ListCollect.h"
 #include "heroes/ListHero.h"
@@ -48,27 +54,20 @@ void city::addButtons() {
         return mainMenu->addChild(Button::create(frame, position, [=, this] { askForReward(type, question); }));
     };
 
-    // HEROES AND ECONOMY: the order is that of the main menu; wire yours in where the numbers say, and delete them.
-    // 1 btadd store
-
-    // 2 btadd cave
-
+    add("btadd.png", {465, 455}, &city::menuNaptheCallback);
+    add("btadd.png", {635, 455}, &city::menuSilverCallback);
     add("btadd.png", {295, 455}, &city::cityHeroCallback);
     add("btoption10.png", {50, 180}, &city::cityCollectCallback);
     add("btoption9.png", {50, 250}, &city::cityArchiCallback);
     add("btoption3.png", {50, 50}, &city::cityHeroCallback);
     add("btoption4.png", {140, 50}, &city::cityBagCallback);
-
-    // 8 buildings
-
+    add("btoption16.png", {300, 380}, &city::cityHouseCallback);
     add("btoption6.png", {390, 380}, &city::cityRecuitCallback);
-
-    // 10 shop
-
+    add("btoption8.png", {480, 380}, &city::cityShopCallback);
     add("btoption13.png", {570, 380}, &city::cityReceiveCallback);
     add("btoption11.png", {660, 380}, &city::cityRankCallback);
     add("btoption1.png", {725, 55}, &city::cityVuotaiCallback)->repeat({scaleTo(0.5f, 1.2f), scaleTo(0.5f, 0.9f)});
-    // 14 store, with addButtonGlow
+    addButtonGlow(*add("btoption0.png", {750, 380}, &city::menuNaptheCallback));
 
     Button* video = addReward("btoption17.png", {750, 290}, DialogType::Video, Text::VideoQuestion);
     logLine("city 4d");
@@ -141,6 +140,34 @@ void city::cityRecuitCallback() {
 
 void city::cityReceiveCallback() {
     openPopup<ReceiveHero>(500);
+}
+
+void city::cityShopCallback() {
+    openPopup<ShopView>(500);
+}
+
+void city::menuSilverCallback() {
+    openPopup<OpenCave>(800);
+}
+
+void city::cityHouseCallback() {
+    openPopup<HouseView>(1000);
+}
+
+void city::menuPlaceCallback(int buildingId) {
+    player->selectedId = buildingId;
+    if (HouseObjectOpen* house = player->houses.find(buildingId))
+        openPopup<OpenHouseGo>(500)->openHouse(*house);
+    else
+        setEnable(true);
+}
+
+void city::menuNaptheCallback() {
+    openPopup<OpenGoldPurchace>(800);
+}
+
+void city::menuNapthe2Callback() {
+    openPopup<OpenGold>(800);
 }
 
 void city::cityArchiCallback() {

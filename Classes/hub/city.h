@@ -72,6 +72,12 @@ private:
     void cityBagCallback();
     void cityRecuitCallback();
     void cityReceiveCallback();
+    void cityShopCallback();
+    void menuSilverCallback();
+    void cityHouseCallback();
+    void menuPlaceCallback(int buildingId);
+    void menuNaptheCallback();
+    void menuNapthe2Callback();
     void cityArchiCallback();
     void cityRankCallback();
     void cityVuotaiCallback();

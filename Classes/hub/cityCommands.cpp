@@ -1,6 +1,9 @@
 // The hub's side of the popup protocol: commands, the confirm dialog and the item info view.
 #include "hub/city.h"
 
+#include "economy/OpenGold.h"
+#include "economy/OpenGoldPurchace.h"
+#include "economy/ShopView.h"
 #include "heroes/BagView.h"
 #include "heroes/OpenHeroReceive.h"
 #include "hub/ArchiView.h"
@@ -89,10 +92,39 @@ void city::actionDelegate(Command code, int value) {
         }
         return;
     case Command::Training:
-        dismiss(code, 0);
+        if (dismiss(code, value))
+            menuPlaceCallback(building::drillYard);
         return;
 
-        // Economy.
+    // Economy.
+    case Command::ShopBuy:
+        if (auto* shop = popup<ShopView>(Command::Shop))
+            shop->checkBuyItem(value);
+        return;
+    case Command::BuildingList:
+        if (dismiss(code, value))
+            menuPlaceCallback(value);
+        return;
+    case Command::Building:
+        if (value == 0)
+            dismiss(code, value);
+        return;
+    case Command::Store:
+    case Command::CardTopUp:
+        logLine("---------------------------sss---");
+        if (dismiss(code, value) && code == Command::Store)
+            menuNapthe2Callback();
+        return;
+    case Command::StorePackage:
+        logLine("1");
+        if (auto* store = popup<OpenGoldPurchace>(Command::Store))
+            store->setOpenGoldPurchace(value);
+        return;
+    case Command::CardPackage:
+        logLine("1");
+        if (auto* cards = popup<OpenGold>(Command::CardTopUp))
+            cards->setOpenGold(value);
+        return;
 
     default:
         return;
@@ -134,13 +166,17 @@ void city::claimQuest(int questId) {
 
 void city::leaveBag(BagExit exit) {
     closeItemOpen();
-    dismiss(Command::Bag, 0);
+    remove(Command::Bag);
     if (exit == BagExit::ToRecruiting)
         cityRecuitCallback();
+    else
+        cityShopCallback();
 }
 
-void city::updateRechage([[maybe_unused]] int value) {
+void city::updateRechage(int value) {
     header->setModel(HeaderPart::Balances);
+    if (auto* store = popup<OpenGoldPurchace>(Command::Store))
+        store->updateRechage(value);
 }
 
 Ref<Armature> city::getAnimationDelegate(Figure kind, int id, Vec2 position) {

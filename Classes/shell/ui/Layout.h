@@ -78,6 +78,7 @@ public:
     // An empty text hides the icon too.
     void setText(std::string_view text);
     void setColor(Color color) { label->setColor(color); }
+    void setIcon(std::string_view frame) { icon->setFrame(frame); }
 
 private:
     Label* label = nullptr;
@@ -88,4 +89,7 @@ private:
 namespace icons {
 inline constexpr std::string_view money = "mvmoney.png";
 inline constexpr std::string_view gold = "mvgold.png";
+constexpr std::string_view currency(bool isMoney) {
+    return isMoney ? money : gold;
+}
 } // namespace icons

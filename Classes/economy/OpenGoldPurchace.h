@@ -1,0 +1,21 @@
+#pragma once
+
+#include "economy/VipPopup.h"
+
+// The store's top-up popup. The host makes the purchase and the root layer credits it, whether or not this is still
+// open by then.
+class OpenGoldPurchace : public VipPopup {
+public:
+    static Ref<OpenGoldPurchace> create() { return std::make_shared<OpenGoldPurchace>(); }
+
+    OpenGoldPurchace();
+
+    void setPlayer(PlayerClass* state);
+    void setOpenGoldPurchace(int packageId) { InterfaceJNI::addBuy(packageId); }
+    // A purchase has been credited. The value is its price units, or the id of a package that gives no money.
+    void updateRechage(int value);
+
+private:
+    void openlistmap() override;
+    void addShopItem(int packageId);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shell/ui/HubPopup.h"
+#include "shell/ui/Slot.h"
+
+// What one way of topping up counts as a VIP level, and gives for it. Both ways add to the same total, each in its own
+// unit, and each reads the whole total as its own.
+struct VipTerms {
+    using Gift = std::array<int, 3>; // hero ids
+
+    int step = 0;                       // of the total, for each level
+    std::array<Gift, highestVip> gifts; // by the level before the gift
+    Text needs = Text::None;
+    Text total = Text::None;
+    std::string_view separator;   // between a caption and its number
+    std::string_view unit;        // after a sum
+    bool describesHeroes = false; // a tap on a hero of the gift tells of it
+    std::string_view fillingLog;  // its lines, separated by blanks
+};
+
+// What the two top-up popups share: a list of packages, and beside it the VIP panel with the next gift.
+class VipPopup : public HubPopup {
+protected:
+    using FirstTimeFlags = std::array<bool, topUpPackageCount>;
+
+    static constexpr int badgeTag = 12;
+
+    VipPopup(Command code, std::string_view farewellLine, const VipTerms& vipTerms)
+        : HubPopup(code, forms::large, farewellLine), terms(vipTerms) {}
+
+    // Builds the whole popup, with the packages that openlistmap() adds, and opens it.
+    void build(Text title);
+    virtual void openlistmap() = 0;
+    // The next package's cell, with its picture and its button.
+    AppObject& addPackage(Command code, int rowId);
+    // Takes the "×2" off the packages whose first top-up has been made, and offers the gift if one is now due.
+    void showTopUp(const FirstTimeFlags& doubled);
+
+private:
+    bool isGiftDue() const;
+    void viewUI();
+    void updateUI();
+    void receiveGiftNapthe();
+
+    const VipTerms& terms;
+    ListApp* packageList = nullptr;
+    std::vector<AppObject*> packageCells;
+    std::vector<Slot*> rewardSlots;
+    Button* giftButton = nullptr;
+    Sprite* vipBadge = nullptr;
+    Label* levelLabel = nullptr;
+    Label* neededLabel = nullptr;
+    Label* totalLabel = nullptr;
+};
