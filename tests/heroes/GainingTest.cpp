@@ -1,5 +1,6 @@
 // Where cards and money come from: recruiting, training and the album.
 #include "HeroesTest.h"
+#include "economy/OpenHouseGo.h"
 #include "heroes/ListCollect.h"
 #include "heroes/OpenHero.h"
 #include "heroes/OpenHeroReceive.h"
@@ -284,6 +285,15 @@ TEST_F(Training, FinishNowNeverChargesMoreThanItAskedWhateverTheClockDoes) {
         EXPECT_EQ(profile().money, 8 - charge) << jump;
         EXPECT_EQ(hero(3).count, 1) << jump;
     }
+}
+
+TEST_F(Training, ItsBuildingButtonLeadsToTheDrillYard) {
+    const HouseObjectOpen& yard = *player().houses.find(building::drillYard);
+    openTraining();
+    click(*all<Button>(&part<Menu>(Popup::usualMenuTag)).at(1));
+    EXPECT_FALSE(find<ReceiveHero>());
+    EXPECT_THAT(texts(&the<OpenHouseGo>()), Contains(HasSubstr(yard.name)));
+    EXPECT_FALSE(the<city>().isEnabled());
 }
 
 class Album : public HeroesTest {

@@ -1,5 +1,6 @@
 // The roster with its equipment, and the bag.
 #include "HeroesTest.h"
+#include "economy/ShopView.h"
 #include "heroes/BagView.h"
 #include "heroes/Equipment.h"
 #include "heroes/ListHero.h"
@@ -234,6 +235,7 @@ TEST_F(Bag, EveryWayOutSavesTheMovesAndTakesTheInfoViewAlong) {
         EXPECT_FALSE(find<BagView>());
         EXPECT_FALSE(find<ItemOpenView>());
         EXPECT_EQ(find<OpenHero>() != nullptr, exit == Text::Recruit);
+        EXPECT_EQ(find<ShopView>() != nullptr, exit == Text::Shop);
         EXPECT_EQ(savedNumber(saveFile::items, 1, "countwar"), ++packed);
     }
 }
