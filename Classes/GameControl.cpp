@@ -127,9 +127,8 @@ void GameControl::openMessage(std::string_view text) {
     removeChildByTag(toastTag);
     Sprite* toast = addPicture(*this, "bgmessage.png", placeAt({400, 420}), {.z = 1000, .tag = toastTag});
     constexpr float textScale = 0.7f;
-    addLabel(
-        *toast, text, {300, 35},
-        {.scale = textScale, .color = colors::amber, .tag = toastTag, .lineWidth = 570 / textScale, .room = {0, 58}});
+    addLabel(*toast, text, {300, 35}, {.scale = textScale, .color = colors::amber, .tag = toastTag, .room = {0, 58}})
+        ->setLineWidth(570 / textScale, engine::TextAlign::Left);
     toast->run({delay(4), call([toast] { toast->removeFromParent(); })});
 }
 
@@ -146,7 +145,7 @@ int GameControl::checkArchi(int questId) {
 void GameControl::openArchi(const ArchiObjectOpen& quest) {
     removeChildByTag(bannerTag);
     DialogSuccess* banner = addChild(DialogSuccess::create(), 500, bannerTag);
-    banner->setDialog(quest);
+    banner->setDialog(quest, getText(Text::QuestReady));
     banner->setPosition(placeAt({0, 0}));
 }
 

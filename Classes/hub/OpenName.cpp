@@ -12,7 +12,7 @@ void OpenName::setPlayer(PlayerClass* state) {
     player = state;
     showBanner();
     addTitle(Text::ChangeName, 245);
-    addButton(Text::ChangeName, {212.5f, 40}, &OpenName::menuNap1Callback);
+    makeCompact(*addButton(Text::ChangeName, {212.5f, 40}, &OpenName::menuNap1Callback));
     addCloseButton();
     logLine("dat ten 1");
     openList();
@@ -22,7 +22,7 @@ void OpenName::setPlayer(PlayerClass* state) {
 void OpenName::openList() {
     nameBox = addEditBox(Text::NamePrompt, {212.5f, 140}, 71);
     nameBox->setText(player->profile->name);
-    message = addLabel(*form, text(Text::NamePrompt), {212.5f, 188},
+    message = addLabel(*form, text(Text::NamePrompt), {212.5f, 195},
                        {.color = colors::red, .z = 300, .tag = 72, .room = {370, 0}});
     if (price() > 0) {
         addLabel(*form, text(Text::Fee), {175, 100}, {.tag = 1, .room = {90, 0}});

@@ -18,7 +18,7 @@ void SettingView::setPlayer(PlayerClass* state) {
 
     Button* rename =
         addButton(Text::ChangeName, {280, 200}, [this] { send(Command::Settings, SettingsExit::ToPlayerName); });
-    rename->setScale(0.8f);
+    makeCompact(*rename);
     addButton(Text::BackToTitle, {150, 40}, [this] {
         setEnable(false);
         send(Command::Settings, SettingsExit::ToTitle);

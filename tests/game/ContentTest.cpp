@@ -75,7 +75,8 @@ TEST_F(Content, HasEveryArmatureWithItsMovements) {
         return movements;
     };
     using testing::_, testing::Pair;
-    for (const auto& [kind, count] : {std::pair{Figure::Hero, heroFigureCount}, {Figure::Soldier, soldierFigureCount}}) {
+    for (const auto& [kind, count] :
+         {std::pair{Figure::Hero, heroFigureCount}, {Figure::Soldier, soldierFigureCount}}) {
         for (int id = 1; id <= count; ++id) {
             EXPECT_THAT(movementsOf(figureName(kind, id)),
                         ElementsAre(Pair("daiji", true), Pair("paobu", true), Pair("pugong", false)))

@@ -135,8 +135,11 @@ TEST_F(Hub, TheMapOpensWorldsAndStagesUpToTheFrontier) {
         bool glows;
     };
     startAtHub();
-    for (const Case& c : {Case{1, 0, 5, 0, 1, true}, {5, 0, 5, 0, 5, true}, {6, 1, 4, 0, 5, false},
-                          {6, 1, 4, 1, 1, true}, {31, 6, 0, 5, 5, false}}) {
+    for (const Case& c : {Case{1, 0, 5, 0, 1, true},
+                          {5, 0, 5, 0, 5, true},
+                          {6, 1, 4, 0, 5, false},
+                          {6, 1, 4, 1, 1, true},
+                          {31, 6, 0, 5, 5, false}}) {
         SCOPED_TRACE(c.frontier);
         profile().vuotaiid = c.frontier;
         click("btoption1.png");

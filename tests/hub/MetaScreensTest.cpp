@@ -92,6 +92,7 @@ TEST_F(Meta, SettingsTakeEffectAtOnceAndAreSaved) {
     EXPECT_TRUE(audio.musicPlaying);
     EXPECT_FLOAT_EQ(audio.effectsVolume, 0.7f);
     click(Text::Cancel);
+    click("btoption9.png");
     EXPECT_THAT(audio.effects, Not(IsEmpty()));
 }
 
@@ -108,10 +109,10 @@ TEST_F(Meta, ANameMustHaveFourToEightBytesAndNotBeABots) {
     player().playerNames.push_back("Robo");
     openNameForm();
     screenshot("name");
-    const std::pair<const char*, Text> cases[]{
-        {"abc", Text::NameLength}, {"abcdefghi", Text::NameLength}, {"Nguyễnn", Text::NameLength},
-        {"Robo", Text::NameTaken}, {"robo", Text::NameQuestion},    {"Nguyễn", Text::NameQuestion},
-        {"Ẩn", Text::NameQuestion}};
+    const std::pair<const char*, Text> cases[]{{"abc", Text::NameLength},     {"abcdefghi", Text::NameLength},
+                                               {"Nguyễnn", Text::NameLength}, {"Robo", Text::NameTaken},
+                                               {"robo", Text::NameQuestion},  {"Nguyễn", Text::NameQuestion},
+                                               {"Ẩn", Text::NameQuestion}};
     for (const auto& [name, answer] : cases) {
         proposeName(name);
         EXPECT_TRUE(shows(text(answer))) << name;

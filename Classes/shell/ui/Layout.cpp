@@ -1,5 +1,9 @@
 #include "shell/ui/Layout.h"
 
+namespace {
+constexpr Size captionRoom{98, 0};
+}
+
 Color qualityColor(int star) {
     switch (star) {
     case 2:
@@ -48,11 +52,17 @@ Button* addCaptionButton(Menu& buttons, std::string_view caption, Vec2 position,
 }
 
 Label* addCaption(Button& button, std::string_view caption, float scale, int tag) {
-    return addLabel(button, caption, {60, 33}, {.scale = scale, .tag = tag, .room = {98, 0}});
+    return addLabel(button, caption, {60, 33}, {.scale = scale, .tag = tag, .room = captionRoom});
 }
 
 Label& captionOf(const Button& button) {
     return *button.childByTag<Label>(captionTag);
+}
+
+void makeCompact(Button& button) {
+    button.setScale(0.8f);
+    captionOf(button).setScale(1);
+    captionOf(button).setRoom(captionRoom);
 }
 
 void popIn(Node& node, float seconds) {

@@ -59,6 +59,8 @@ inline constexpr int captionTag = 10;
 Button* addCaptionButton(Menu& buttons, std::string_view caption, Vec2 position, Button::Callback callback);
 Label* addCaption(Button& button, std::string_view caption, float scale = 0.8f, int tag = captionTag);
 Label& captionOf(const Button& button);
+// Makes a captioned button smaller, but not its letters.
+void makeCompact(Button& button);
 
 // Grows a node from nothing, a little too far and back.
 void popIn(Node& node, float seconds = 0.3f);

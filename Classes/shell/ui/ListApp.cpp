@@ -16,7 +16,7 @@ void AppObject::setDelegate(ActionDelegate* hub, Command code) {
 }
 
 void AppObject::addHeadline(std::string_view text, Color color, float width) {
-    addLabel(*this, text, {80, 53}, {.edge = Edge::Left, .color = color, .tag = headlineTag, .room = {width, 0}});
+    addLabel(*this, text, {80, 56}, {.edge = Edge::Left, .color = color, .tag = headlineTag, .room = {width, 0}});
 }
 
 void AppObject::addDetail(std::string_view text, Color color, float width) {
