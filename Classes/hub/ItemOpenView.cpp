@@ -11,11 +11,7 @@ void ItemOpenView::setItem(const ItemObjectOpen& item, ItemMove move) {
     addPicture(*this, "bgmask.png", screenCentre, {.z = -5, .tag = 0});
     Sprite& form = *addPicture(*this, forms::plain.frame, screenCentre, {.z = 5, .tag = Popup::formTag});
     logLine("---itv 1---");
-    // The bag stays live around the form, but what the form hides must not be pressed through it.
-    Button* shield = form.addChild(std::make_shared<Button>());
-    shield->setSize(form.size());
-    shield->setPosition(form.size().centre());
-    shield->setCallback([this] { delegate->closeItemOpen(); });
+    addShield(form, [this] { delegate->closeItemOpen(); });
 
     addItemPortrait(form, item, {70, 360});
     addLabel(form, item.name, {115, 362},

@@ -8,6 +8,7 @@ void OpenDialog::setPlayer(PlayerClass* state) {
 void OpenDialog::setItem(DialogType newType, int newValue, std::string_view message, bool two) {
     type = newType;
     value = newValue;
+    addShield(*form);
     addLabel(*form, message, {207.5f, 170}, {.z = 600, .tag = 14, .lineWidth = 430, .room = {0, 120}});
     if (two) {
         addButton(Text::Confirm, {145, 40}, &OpenDialog::menuNap1Callback);

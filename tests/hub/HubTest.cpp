@@ -77,6 +77,17 @@ TEST_F(Hub, EveryButtonFreezesItUntilWhatItOpenedHasClosed) {
     }
 }
 
+TEST_F(Hub, AMessageKeepsWhatItHidesFromBeingPressed) {
+    startAtHub();
+    the<city>().viewDialog(DialogType::Message, 0, "news", false);
+    settle();
+    tap({270, 155});
+    EXPECT_EQ(toast(), "");
+    click(Text::Confirm);
+    tap({270, 155});
+    EXPECT_NE(toast(), "");
+}
+
 TEST_F(Hub, TheVideoPaysAtOnceAndComesBackAfterAnHour) {
     startAtHub();
     click("btoption17.png");

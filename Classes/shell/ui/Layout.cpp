@@ -65,6 +65,13 @@ void makeCompact(Button& button) {
     captionOf(button).setRoom(captionRoom);
 }
 
+void addShield(Node& form, Button::Callback onTap) {
+    Button* shield = form.addChild(std::make_shared<Button>());
+    shield->setSize(form.size());
+    shield->setPosition(form.size().centre());
+    shield->setCallback(std::move(onTap));
+}
+
 void popIn(Node& node, float seconds) {
     node.stopActions();
     node.setScale(0);

@@ -62,6 +62,9 @@ Label& captionOf(const Button& button);
 // Makes a captioned button smaller, but not its letters.
 void makeCompact(Button& button);
 
+// For a form over a popup that stays live: takes the touches that would press whatever the form hides.
+void addShield(Node& form, Button::Callback onTap = {});
+
 // Grows a node from nothing, a little too far and back.
 void popIn(Node& node, float seconds = 0.3f);
 // Turns a node for ever.
