@@ -25,9 +25,10 @@ GameLoop::GameLoop(engine::Application& game, const engine::Files& files)
       controls(window, core.input()) {}
 
 void GameLoop::run() {
+    // The launch is made up for like any other stall, so it adds little to the loading screen's time.
+    restartClock();
     if (!application.launch() || !core.hasView())
         throw std::runtime_error("Bannerfield could not start");
-    restartClock();
     while (!quitting) {
         if (minimised)
             SDL_WaitEventTimeout(nullptr, minimisedWaitMs);

@@ -14,6 +14,8 @@ engine::Size Window::openView(const std::string& name, const engine::ContextAttr
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // EGL reports a missing graphics driver, where GLX ends the program with a page of X errors.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Left to choose, SDL would settle for a driver that shows nothing.
     open(SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", attributes);
 
