@@ -25,13 +25,13 @@ void addPrice(Node& form, int price, Vec2 position) {
 void OpenCave::setPlayer(PlayerClass* state) {
     player = state;
     addTitle(Text::CaveTitle);
-    addLabel(*form, text(Text::CaveHint), {210, 380}, {.color = colors::green, .z = 10, .lineWidth = 475});
+    addLabel(*form, text(Text::CaveHint), {210, 367}, {.color = colors::green, .z = 10, .lineWidth = 475});
     addPrice(*form, singlePrice, {130, 80});
     addPrice(*form, tenPrice, {265, 80});
     singleButton = addButton(Text::CaveOne, {145, 40}, &OpenCave::menuHero1Callback);
     addButton(Text::CaveTen, {280, 40}, &OpenCave::menuHero1_10Callback);
     addCloseButton();
-    countdown = addLabel(*form, {}, {145, 30}, {.color = colors::red, .z = 600, .tag = 11});
+    countdown = addLabel(*form, {}, {66, 81}, {.scale = 0.7f, .color = colors::red, .z = 600, .tag = 11});
     results = addList(delegate, {380, 230}, {20, 110}, {380, 30}, Command::CaveCell);
     showCountdown();
     everySecond(&OpenCave::updateSecond);

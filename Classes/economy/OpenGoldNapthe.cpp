@@ -50,7 +50,7 @@ void OpenGoldNapthe::openList() {
 void OpenGoldNapthe::setValue(int index) {
     const int value = cardValues.at(static_cast<std::size_t>(index));
     const bool doubled = player->profile->isnap.at(static_cast<std::size_t>(index));
-    addPicture(*form, numbered("napthe", index + 1), {120, 375}, {.z = 5, .tag = 11});
+    addPicture(*form, numbered("napthe", index + 1), {120, 370}, {.scale = 0.75f, .z = 5, .tag = 11});
     addLabel(*form, fmt::format("{}VND", value), {265, 380}, {.scale = 1, .color = colors::green, .z = 400, .tag = 1});
     tip->setText(fmt::format("{}{}{}{}{}", text(Text::TopUp), value, text(Text::CardTipGives), value / dongPerMoney,
                              text(doubled ? Text::CardTipDoubled : Text::CardTipPlain)));

@@ -21,7 +21,7 @@ OpenGoldPurchace::OpenGoldPurchace() : VipPopup(Command::Store, "REMOVE OPEN GOL
 void OpenGoldPurchace::setPlayer(PlayerClass* state) {
     player = state;
     build(Text::TopUp);
-    addButton(Text::ScratchCard, {600, 40}, [this] { send(Command::Store, 1); });
+    addButton(Text::ScratchCard, {600, 45}, [this] { send(Command::Store, 1); });
 }
 
 void OpenGoldPurchace::openlistmap() {
@@ -36,7 +36,7 @@ void OpenGoldPurchace::addShopItem(int packageId) {
     const int units = priceUnits(packageId);
     const Label* price = addLabel(cell, std::to_string(units), {75, 40},
                                   {.font = fonts::numbers, .scale = 0.75f, .color = colors::green});
-    addPicture(cell, "mvdolla.png", {80 + price->size().width / 2, 40}, {.scale = 0.5f, .z = 10, .tag = 10});
+    addPicture(cell, "mvdolla.png", {85 + price->size().width / 2, 40}, {.scale = 0.5f, .z = 10, .tag = 10});
     if (!isMoneyPackage(packageId))
         return;
 

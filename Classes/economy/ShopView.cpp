@@ -34,7 +34,8 @@ void ShopView::setPlayer(PlayerClass* state) {
     player = state;
     logLine("---hd 1--");
     addTitle(Text::Shop);
-    addLabel(*form, fmt::format("{} {}", text(Text::Fee), earlyRestockPrice), {360, 390}, {.tag = 1});
+    addLabel(*form, fmt::format("{} {}", text(Text::Fee), earlyRestockPrice), {432, 388},
+             {.edge = Edge::Right, .tag = 1});
     addPicture(*form, icons::money, {450, 385}, {.scale = 0.5f, .z = 15});
     addButton(Text::Restock, {520, 385}, &ShopView::menuRefreshCallback)->setScale(0.8f);
     addGuideButton({600, 385}, building::market);
@@ -42,9 +43,9 @@ void ShopView::setPlayer(PlayerClass* state) {
     logLine("---hd 2--");
 
     slots = drawsPerRestock(*player);
-    stock = addLabel(*form, {}, {20, 40}, {.edge = Edge::Left, .z = 1600, .tag = 33});
+    stock = addLabel(*form, {}, {24, 40}, {.edge = Edge::Left, .z = 1600, .tag = 33});
     list = addList(delegate, {650, 300}, {20, 60}, {650, shelfHeight});
-    countdown = addLabel(*form, {}, {20, 390}, {.edge = Edge::Left, .color = colors::red, .z = 0, .tag = 66});
+    countdown = addLabel(*form, {}, {24, 380}, {.edge = Edge::Left, .color = colors::red, .z = 0, .tag = 66});
 
     timeNow = clockTime();
     if (player->profile->shoptime > timeNow) {
@@ -136,7 +137,7 @@ void ShopView::addShopItem(const ItemObjectOpen& item) {
 void ShopView::showUnits(AppObject& cell, const ItemObjectOpen& item) {
     cell.removeChildByTag(unitsTag);
     if (item.countshop > 0) {
-        addLabel(cell, std::to_string(item.countshop), {95, 85}, {.edge = Edge::Right, .tag = unitsTag});
+        addLabel(cell, std::to_string(item.countshop), {112, 72}, {.edge = Edge::Right, .tag = unitsTag});
     } else {
         addPicture(cell, "mvitememptyvong.png", {75, 90}, {.z = 8, .tag = unitsTag});
         cell.setDisable();

@@ -1,26 +1,11 @@
 #pragma once
 
-#include "hub/city.h"
-#include "shell/state/Rules.h"
-#include "shell/ui/HubPopup.h"
 #include "shell/ui/Slot.h"
-#include "support/GameTest.h"
+#include "support/PopupTest.h"
 
-// A test that starts at the hub of a new game, and knows its way around the popups' slots.
-class HeroesTest : public GameTest {
+// A test that knows its way around the popups' slots.
+class HeroesTest : public PopupTest {
 protected:
-    void SetUp() override { startAtHub(); }
-
-    HeroObjectOpen& hero(int id) const { return *player().heroes.find(id); }
-    ItemObjectOpen& item(int id) const { return *player().items.find(id); }
-    void setLevel(int buildingId, int level) const { player().houses.find(buildingId)->lv = level; }
-    bool hubIsFree() const { return the<city>().isEnabled() && !find<HubPopup>(); }
-
-    // Of the open popup's form.
-    template <class T = Label>
-    T& part(int tag) const {
-        return *the<HubPopup>().childByTag(Popup::formTag)->childByTag<T>(tag);
-    }
     Slot& slotAt(int menuTag, int index) const { return *part<Menu>(menuTag).childByTag<Slot>(index); }
     Slot& slotOf(int menuTag, int id) const {
         for (Slot* slot : all<Slot>(&part<Menu>(menuTag))) {
@@ -35,19 +20,5 @@ protected:
         for (const Slot* slot : all<Slot>(&part<Menu>(menuTag)))
             words += slot->recordId == 0 ? " -" : fmt::format(" {}x{}", slot->recordId, slot->caption->text());
         return words.substr(1);
-    }
-
-    std::string headerText(int tag) const { return the<city>().childByTag<Label>(tag)->text(); }
-    std::string shownPower() const { return headerText(67); }
-    std::string shownMoney() const { return headerText(70); }
-    std::string shownGold() const { return headerText(71); }
-
-    // Writes what the test has set up, as if it had been played for.
-    void saveAll() const {
-        root().saveData();
-        root().saveHeroOpen();
-        root().saveItemOpen();
-        root().saveHouseOpen();
-        root().saveCollectOpen();
     }
 };

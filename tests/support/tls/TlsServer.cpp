@@ -53,6 +53,11 @@ struct TlsServer::Running {
         response.status = reply.status;
         if (!reply.location.empty())
             response.set_header("Location", reply.location);
+        if (reply.fault == Reply::Fault::Endless)
+            return response.set_chunked_content_provider("text/plain",
+                                                         [body = reply.body](std::size_t, httplib::DataSink& sink) {
+                                                             return sink.write(body.data(), body.size());
+                                                         });
         if (reply.fault != Reply::Fault::CutOff)
             return response.set_content(reply.body, "text/plain");
         response.set_content_provider(reply.body.size() + 1, "text/plain",

@@ -18,8 +18,9 @@ public:
     struct Reply {
         enum class Fault {
             None,
-            Stall,  // sends nothing for as long as the server lives
-            CutOff, // promises more than the body, and hangs up after it
+            Stall,   // sends nothing for as long as the server lives
+            CutOff,  // promises more than the body, and hangs up after it
+            Endless, // repeats the body until the client hangs up
         };
 
         std::string body;
