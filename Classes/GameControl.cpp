@@ -1,5 +1,7 @@
 #include "game/GameControl.h"
 
+#include "battle/play.h"
+#include "battle/playload.h"
 #include "hub/city.h"
 #include "shell/host/StorePackages.h"
 #include "shell/screens/DialogSuccess.h"
@@ -55,7 +57,7 @@ Layout* GameControl::addScreen() {
     return addChild(screen);
 }
 
-void GameControl::addModel(Screen id, [[maybe_unused]] int argument) {
+void GameControl::addModel(Screen id, int argument) {
     model = id;
     switch (id) {
     case Screen::Loading:
@@ -69,7 +71,11 @@ void GameControl::addModel(Screen id, [[maybe_unused]] int argument) {
     case Screen::Hub:
         addScreen<city>();
         break;
-    default:
+    case Screen::BattleLoading:
+        addScreen<playload>()->setType(argument);
+        break;
+    case Screen::Battle:
+        addScreen<play>();
         break;
     }
 }
