@@ -15,7 +15,7 @@ void ControlViewPlayGo::setPlayer(PlayerClass* state) {
     addCloseButton();
     Menu* grid = addMenu(221);
     for (int i = 0; i < cellCount; ++i)
-        cells.push_back(Slot::addTo(*grid, i, gridPosition(i, 6, {45, 240}), cellStyle));
+        cells.push_back(Slot::addTo(*grid, i, gridPosition(i, 6, {45, 300}), cellStyle));
     open();
 }
 

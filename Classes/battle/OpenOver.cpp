@@ -79,9 +79,9 @@ void OpenOver::addSpoils(const Rewards& rewards) {
 }
 
 void OpenOver::addPiece(int piece) {
-    addPicture(*this, numbered("collecticon", piece), {530, 200}, {.scale = 0.1f, .z = 5, .tag = 0})
+    addPicture(*this, numbered("collecticon", piece), {530, 213}, {.scale = 0.1f, .z = 5, .tag = 0})
         ->run({scaleTo(0.2f, 1.5f), scaleTo(0.25f, 1)});
-    addLabel(*this, "+1", {580, 200}, {.font = fonts::numbers, .scale = 0.7f, .z = 10});
+    addLabel(*this, "+1", {586, 213}, {.font = fonts::numbers, .scale = 0.7f, .z = 10});
 }
 
 void OpenOver::addLevel(bool levelledUp) {

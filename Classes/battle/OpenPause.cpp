@@ -12,7 +12,7 @@ void OpenPause::setPlayer(PlayerClass* state) {
     }
     addButton(Text::Continue, {467.5f, 150}, &Popup::menuCloseCallback);
     addButton(Text::Exit, {332.5f, 150}, &OpenPause::menuExitCallback);
-    addButton("close.png", {750, 430}, &Popup::menuCloseCallback);
+    addCloseButton();
     open();
 }
 

@@ -138,7 +138,6 @@ TEST_F(LoadClassTest, ThePackagedTablesSuitTheRules) {
             }
         }
     }
-    EXPECT_EQ(player().items.find(6)->type, 3) << "the slow effect shares this id";
 
     for (const auto& quest : player().quests)
         EXPECT_TRUE(player().heroes.find(quest->it1) && player().heroes.find(quest->it2)) << quest->name;

@@ -1,9 +1,11 @@
 #include "support/GameDriver.h"
 
+#include "battle/play.h"
 #include "desktop/Letterbox.h"
 #include "desktop/OffscreenDisplay.h"
 #include "engine/base/MainThread.h"
 #include "engine/ui/EditBox.h"
+#include "hub/city.h"
 #include "shell/host/InterfaceJNI.h"
 
 #include <fmt/ranges.h>
@@ -136,6 +138,12 @@ void GameDriver::quit() {
 void GameDriver::chooseLanguage(int language) {
     writeFile(saveFile::settings,
               fmt::format(R"(<at><a auto="0" sound="1" soundeff="1" languge="{}" adsoff="0"/></at>)", language));
+}
+
+play& GameDriver::enterBattle(int stage) {
+    the<city>().actionDelegate(Command::Stages, stage);
+    waitFor(Screen::Battle);
+    return the<play>();
 }
 
 void GameDriver::step(int steps) {

@@ -8,6 +8,8 @@
 
 #include <deque>
 
+class play;
+
 namespace engine {
 class EditBox;
 }
@@ -72,6 +74,9 @@ public:
     void quit();
     // Makes the settings file say so, for the next start.
     void chooseLanguage(int language);
+
+    // From the hub to the first moment of a battle, whether the stage is unlocked or not.
+    play& enterBattle(int stage);
 
     // Time. Steps move the wall clock too; a jump moves only that.
     void step(int steps = 1);
