@@ -86,6 +86,7 @@ void OpenGoldNapthe::checkNap(std::string_view pin, std::string_view serial) {
         owner->OpenMess(noConnection);
         return setEnable(true);
     }
+    tip->setVisible(false); // the spinner takes its place
     spin(*addPicture(*form, "mvloading.png", {212.5f, 210}, {.z = 300, .tag = spinnerTag}));
     engine::HttpRequest request = gateway->charge(networks[static_cast<std::size_t>(cardType - 1)].name, pin, serial);
     logLine("URL={}", request.url);
@@ -108,6 +109,7 @@ void OpenGoldNapthe::onHttpRequestCompleted(const engine::HttpResponse& response
     logLine("\n Data = {}", loggableReply(response.body));
 
     form->removeChildByTag(spinnerTag);
+    tip->setVisible(true);
     report(response.body);
     logLine("=================================sss2");
     setEnable(true);
