@@ -71,14 +71,16 @@ void ArchiView::showClaimed(AppObject& row) {
 }
 
 void ArchiView::setUpdateArchi(int questId) {
-    ArchiObjectOpen* quest = player->quests.find(questId);
-    if (!quest || !isReady(*quest))
-        return;
+    if (ArchiObjectOpen* quest = player->quests.find(questId); quest && isReady(*quest))
+        receiveUpdateArchi(*quest);
+}
+
+void ArchiView::receiveUpdateArchi(ArchiObjectOpen& quest) {
     logLine("---1---2---1---");
-    quest->isget = true;
-    if (const auto row = std::ranges::find(list->rows, questId, &AppObject::rowId); row != list->rows.end())
+    quest.isget = true;
+    if (const auto row = std::ranges::find(list->rows, quest.id, &AppObject::rowId); row != list->rows.end())
         showClaimed(**row);
-    giveHeroCards(*player, quest->it1, quest->itc1);
-    giveHeroCards(*player, quest->it2, quest->itc2);
+    giveHeroCards(*player, quest.it1, quest.itc1);
+    giveHeroCards(*player, quest.it2, quest.itc2);
     logLine("---1---3---1---");
 }

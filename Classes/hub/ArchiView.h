@@ -17,6 +17,7 @@ private:
     void openlistmap();
     void addShopItem(const ArchiObjectOpen& quest);
     void addReward(AppObject& row, int heroId, int cards, Vec2 position);
+    void receiveUpdateArchi(ArchiObjectOpen& quest);
     void showClaimed(AppObject& row);
 
     ListApp* list = nullptr;

@@ -16,13 +16,7 @@ void ItemOpenView::setItem(const ItemObjectOpen& item, ItemMove move) {
     addItemPortrait(form, item, {70, 360});
     addLabel(form, item.name, {115, 362},
              {.scale = 1, .edge = Edge::Left, .color = qualityColor(item.star), .z = 5, .tag = 1, .room = {265, 0}});
-
-    Label* description =
-        addLabel(form, item.des, {35, 315}, {.scale = 1, .edge = Edge::Left, .z = 5, .tag = 2, .lineWidth = 345});
-    description->setAnchor({0, 1});
-    const std::string& available = delegate->getText(Text::Available);
-    addLabel(form, item.count > 0 ? fmt::format("{}: {}", available, item.count) : available,
-             {35, 290 - description->size().height}, {.scale = 1, .edge = Edge::Left, .z = 5, .tag = 2});
+    addAppItem(form, item);
 
     if (move != ItemMove::None) {
         const Text caption = move == ItemMove::IntoBattle ? Text::TakeToBattle : Text::ReturnToBag;
@@ -30,6 +24,15 @@ void ItemOpenView::setItem(const ItemObjectOpen& item, ItemMove move) {
                          [this, move] { delegate->actionDelegate(Command::ItemView, static_cast<int>(move)); });
     }
     setTouchEnabled(true);
+}
+
+void ItemOpenView::addAppItem(Node& form, const ItemObjectOpen& item) {
+    Label* description =
+        addLabel(form, item.des, {35, 315}, {.scale = 1, .edge = Edge::Left, .z = 5, .tag = 2, .lineWidth = 345});
+    description->setAnchor({0, 1});
+    const std::string& available = delegate->getText(Text::Available);
+    addLabel(form, item.count > 0 ? fmt::format("{}: {}", available, item.count) : available,
+             {35, 290 - description->size().height}, {.scale = 1, .edge = Edge::Left, .z = 5, .tag = 2});
 }
 
 void ItemOpenView::onTouchesEnded(const engine::Touch&) {

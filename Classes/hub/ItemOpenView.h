@@ -12,6 +12,8 @@ public:
     void setItem(const ItemObjectOpen& item, ItemMove move);
 
 private:
+    // The description, and under it how many are in the bag.
+    void addAppItem(Node& form, const ItemObjectOpen& item);
     void onTouchesEnded(const engine::Touch&) override;
 
     ActionDelegate* delegate = nullptr;

@@ -21,7 +21,7 @@ void OpenGiftcode::setPlayer(PlayerClass* state) {
     showBanner();
     addTitle(Text::GiftCode, 245);
     addButton(Text::Confirm, {212.5f, 40}, &OpenGiftcode::menuNap1Callback);
-    addButton("btguide.png", {310, 40}, [this] { delegate->openMessage(text(Text::GiftCodeGuide)); });
+    addButton("btguide.png", {310, 40}, &OpenGiftcode::menuGuideCallback);
     addCloseButton();
     logLine("dat ten 1");
     openList();
@@ -47,13 +47,22 @@ void OpenGiftcode::openList() {
     open();
 }
 
+void OpenGiftcode::menuGuideCallback() {
+    delegate->openMessage(text(Text::GiftCodeGuide));
+}
+
+bool OpenGiftcode::checkName(const std::string& code) {
+    if (code == firstCode || code == secondCode)
+        return true;
+    codeBox->setText({});
+    delegate->openMessage(text(Text::GiftCodeWrong));
+    return false;
+}
+
 void OpenGiftcode::menuNap1Callback() {
     setEnable(false);
-    if (const std::string code = codeBox->text(); code != firstCode && code != secondCode) {
-        codeBox->setText({});
-        delegate->openMessage(text(Text::GiftCodeWrong));
+    if (!checkName(codeBox->text()))
         return setEnable(true);
-    }
 
     CharObject& profile = *player->profile;
     addTo(profile.money, giftMoney);

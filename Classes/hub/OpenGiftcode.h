@@ -7,13 +7,16 @@ class OpenGiftcode : public HubPopup {
 public:
     static Ref<OpenGiftcode> create() { return std::make_shared<OpenGiftcode>(); }
 
-    OpenGiftcode() : HubPopup(Command::GiftCode, forms::small, "remove input giftcode game", 110) {}
+    OpenGiftcode() : HubPopup(Command::GiftCode, forms::small, "remove input giftcode game", 110, 0) {}
 
     void setPlayer(PlayerClass* state);
 
 private:
     void openList();
     void menuNap1Callback();
+    void menuGuideCallback();
+    // Empties the box and says so when it is neither of the codes.
+    bool checkName(const std::string& code);
 
     EditBox* codeBox = nullptr;
 };

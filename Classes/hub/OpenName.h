@@ -7,7 +7,7 @@ class OpenName : public HubPopup {
 public:
     static Ref<OpenName> create() { return std::make_shared<OpenName>(); }
 
-    OpenName() : HubPopup(Command::PlayerName, forms::small, farewells::form, 110) {}
+    OpenName() : HubPopup(Command::PlayerName, forms::small, farewells::form, 110, 0) {}
 
     void setPlayer(PlayerClass* state);
     void dialogConfirmed() override { sendChangeName(); }

@@ -16,27 +16,40 @@ void SettingView::setPlayer(PlayerClass* state) {
     addTitle(Text::SettingsTitle, 250);
     addLabel(*form, player->profile->name, {80, 200}, {.edge = Edge::Left, .tag = 1, .room = {145, 0}});
 
-    Button* rename =
-        addButton(Text::ChangeName, {280, 200}, [this] { send(Command::Settings, SettingsExit::ToPlayerName); });
-    makeCompact(*rename);
-    addButton(Text::BackToTitle, {150, 40}, [this] {
-        setEnable(false);
-        send(Command::Settings, SettingsExit::ToTitle);
-    });
+    makeCompact(*addButton(Text::ChangeName, {280, 200}, &SettingView::menuChangeNameCallback));
+    addButton(Text::BackToTitle, {150, 40}, &SettingView::menuNap1Callback);
     addButton(Text::Cancel, {275, 40}, &Popup::menuCloseCallback);
-    addSwitch(Text::Music, 140, player->sound, sounds::switchMusic);
-    addSwitch(Text::Effects, 90, player->soundeff, sounds::switchEffects);
+    musicBox = addCheckBox(Text::Music, 140, player->sound, &SettingView::menuSoundCallback);
+    effectsBox = addCheckBox(Text::Effects, 90, player->soundeff, &SettingView::menuSoundEffCallback);
     addCloseButton();
     open();
 }
 
-void SettingView::addSwitch(Text name, int y, bool& setting, void (*apply)(bool)) {
+Button* SettingView::addCheckBox(Text name, int y, bool on, void (SettingView::*handler)()) {
     addLabel(*form, text(name), {150, y + 5}, {.edge = Edge::Left});
-    Button* box = addButton(checkBox(setting), {100, y}, Button::Callback{});
-    box->setCallback([this, box, &setting, apply] {
-        setting = !setting;
-        apply(setting);
-        box->setNormalFrame(checkBox(setting));
-        send(Command::SaveSettings);
-    });
+    return addButton(checkBox(on), {100, y}, handler);
+}
+
+void SettingView::toggle(Button& box, bool& setting, void (*apply)(bool)) {
+    setting = !setting;
+    apply(setting);
+    box.setNormalFrame(checkBox(setting));
+    send(Command::SaveSettings);
+}
+
+void SettingView::menuChangeNameCallback() {
+    send(Command::Settings, SettingsExit::ToPlayerName);
+}
+
+void SettingView::menuNap1Callback() {
+    setEnable(false);
+    send(Command::Settings, SettingsExit::ToTitle);
+}
+
+void SettingView::menuSoundCallback() {
+    toggle(*musicBox, player->sound, sounds::switchMusic);
+}
+
+void SettingView::menuSoundEffCallback() {
+    toggle(*effectsBox, player->soundeff, sounds::switchEffects);
 }

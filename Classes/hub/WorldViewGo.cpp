@@ -39,8 +39,7 @@ void WorldViewGo::addStages(int worldId) {
         button->index = i;
         button->recordId = stage;
         button->setPro(i, stage == frontier ? "mvitemvong5.png" : "mvitemvong6.png", "mvitemvong0.png",
-                       [this](ControlObject& pressed) { send(Command::Stages, pressed.recordId); },
-                       {77 + 65 * i, 115 - 65 * (i % 2)});
+                       [this](ControlObject& pressed) { menuGoCallback(pressed); }, {77 + 65 * i, 115 - 65 * (i % 2)});
         button->setDisabledFrame("mvitemvong0.png");
         button->setEnabled(stage <= frontier);
         button->caption = addLabel(*button, std::to_string(stage), {30, 30},
@@ -54,8 +53,12 @@ void WorldViewGo::addStages(int worldId) {
     }
 }
 
+void WorldViewGo::menuGoCallback(const ControlObject& stage) {
+    send(Command::Stages, stage.recordId);
+}
+
 void WorldViewGo::addTeam() {
-    addLabel(*form, text(Text::BattleTeam), {40, 380}, heading);
+    addLabel(*form, text(Text::BattleTeam), {40, 390}, heading);
     freeEmptySlots(*player);
     Menu* team = addMenu(220);
     for (int i = 0; i < teamSlotCount; ++i) {

@@ -8,7 +8,7 @@ class WorldViewGo : public HubPopup {
 public:
     static Ref<WorldViewGo> create() { return std::make_shared<WorldViewGo>(); }
 
-    WorldViewGo() : HubPopup(Command::Stages, forms::tall, farewells::form) {}
+    WorldViewGo() : HubPopup(Command::Stages, forms::tall, farewells::form, usualMenuTag, 0) {}
 
     void setPlayer(PlayerClass* state);
     void openWorld(int worldId);
@@ -18,4 +18,5 @@ private:
     void addTeam();
     void addRewards(const WorldObject& world);
     Slot* addHeroSlot(Menu& row, int index, int y);
+    void menuGoCallback(const ControlObject& stage);
 };

@@ -50,9 +50,6 @@ void city::addButtons() {
     const auto add = [this](std::string_view frame, Vec2 position, void (city::*opener)()) {
         return mainMenu->addChild(Button::create(frame, position, [this, opener] { (this->*opener)(); }));
     };
-    const auto addReward = [this](std::string_view frame, Vec2 position, DialogType type, Text question) {
-        return mainMenu->addChild(Button::create(frame, position, [=, this] { askForReward(type, question); }));
-    };
 
     add("btadd.png", {465, 455}, &city::menuNaptheCallback);
     add("btadd.png", {635, 455}, &city::menuSilverCallback);
@@ -69,15 +66,15 @@ void city::addButtons() {
     add("btoption1.png", {725, 55}, &city::cityVuotaiCallback)->repeat({scaleTo(0.5f, 1.2f), scaleTo(0.5f, 0.9f)});
     addButtonGlow(*add("btoption0.png", {750, 380}, &city::menuNaptheCallback));
 
-    Button* video = addReward("btoption17.png", {750, 290}, DialogType::Video, Text::VideoQuestion);
+    Button* video = add("btoption17.png", {750, 290}, &city::cityVideoCallback);
     logLine("city 4d");
     logLine("isgiftcode = {:d}", player->profile->isgiftcode);
     if (!player->profile->isgiftcode) {
         giftButton = add("btoption12.png", {750, 200}, &city::cityGiftcodeCallback);
         addButtonGlow(*giftButton);
     }
-    Button* share = addReward("btoptiontab1.png", {50, 350}, DialogType::Share, Text::ShareQuestion);
-    Button* invite = addReward("btoptiontab1.png", {150, 350}, DialogType::Invite, Text::InviteQuestion);
+    Button* share = add("btoptiontab1.png", {50, 350}, &city::menuFacebookShareCallback);
+    Button* invite = add("btoptiontab1.png", {150, 350}, &city::menuFacebookInviteCallback);
     add("close.png", {754, 454}, &city::citySoundCallback);
 
     rewards.emplace(*player, *this, *video, *share, *invite);
@@ -192,6 +189,18 @@ void city::citySoundCallback() {
 
 void city::menuPutnameCallback() {
     openPopup<OpenName>(1000);
+}
+
+void city::cityVideoCallback() {
+    askForReward(DialogType::Video, Text::VideoQuestion);
+}
+
+void city::menuFacebookShareCallback() {
+    askForReward(DialogType::Share, Text::ShareQuestion);
+}
+
+void city::menuFacebookInviteCallback() {
+    askForReward(DialogType::Invite, Text::InviteQuestion);
 }
 
 void city::askForReward(DialogType type, Text question) {

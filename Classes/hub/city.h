@@ -84,6 +84,9 @@ private:
     void cityGiftcodeCallback();
     void citySoundCallback();
     void menuPutnameCallback();
+    void cityVideoCallback();
+    void menuFacebookShareCallback();
+    void menuFacebookInviteCallback();
     void askForReward(DialogType type, Text question);
 
     void cityCloseCallback();

@@ -90,6 +90,16 @@ TEST_F(HostResults, APurchaseIsCreditedOnTheMainThreadAndDoubledTheFirstTime) {
     EXPECT_FALSE(player().adsFlag);
 }
 
+TEST_F(HostResults, APurchaseIsAnnouncedWholeHoweverLongItsTexts) {
+    startAtTitle();
+    const std::string longText(500, 'x');
+    for (const Text index : {Text::PurchaseBefore, Text::PurchaseAfter})
+        player().texts.at(static_cast<std::size_t>(index)) = longText;
+    reportPurchase(6);
+    step();
+    EXPECT_EQ(toast(), longText + " 10000 " + longText);
+}
+
 TEST_F(HostResults, TurningAdvertisementsOffOutlastsARestart) {
     startAtTitle();
     reportPurchase(7);

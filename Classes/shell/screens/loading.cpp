@@ -54,7 +54,7 @@ void loading::doStep(int step) {
         return loadSheets("map", {"mapobject"});
     case 3:
         sounds::preload();
-        return saves::readBotNames(*player);
+        return saves::loadPlayerName(*player);
     case 10:
         return iniPlayer();
     case lastStep:

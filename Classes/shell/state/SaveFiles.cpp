@@ -192,7 +192,7 @@ void readSavedGame(PlayerClass& player) {
     readWorlds(player);
 }
 
-void readBotNames(PlayerClass& player) {
+void loadPlayerName(PlayerClass& player) {
     player.playerNames.clear();
     std::istringstream lines(engine::files().readPackaged("component/data.txt").value_or(""));
     for (std::string line; std::getline(lines, line);) {

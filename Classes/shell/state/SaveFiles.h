@@ -8,7 +8,8 @@ namespace saves {
 
 // The settings, the profiles, the ads flag, the training queue and the worlds. There is always a profile afterwards.
 void readSavedGame(PlayerClass& player);
-void readBotNames(PlayerClass& player);
+// The names of the leaderboard's bots.
+void loadPlayerName(PlayerClass& player);
 // These two replace what was there, in the player's language.
 void readTexts(PlayerClass& player);
 void readRecords(PlayerClass& player); // heroes, items, collection pieces, quests and buildings

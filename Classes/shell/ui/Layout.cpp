@@ -51,8 +51,8 @@ Button* addCaptionButton(Menu& buttons, std::string_view caption, Vec2 position,
     return button;
 }
 
-Label* addCaption(Button& button, std::string_view caption, float scale, int tag) {
-    return addLabel(button, caption, {60, 33}, {.scale = scale, .tag = tag, .room = captionRoom});
+Label* addCaption(Button& button, std::string_view caption, int z, int tag) {
+    return addLabel(button, caption, {60, 33}, {.z = z, .tag = tag, .room = captionRoom});
 }
 
 Label& captionOf(const Button& button) {

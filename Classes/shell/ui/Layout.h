@@ -57,7 +57,7 @@ inline constexpr int captionTag = 10;
 
 // The game's ordinary button, with its caption.
 Button* addCaptionButton(Menu& buttons, std::string_view caption, Vec2 position, Button::Callback callback);
-Label* addCaption(Button& button, std::string_view caption, float scale = 0.8f, int tag = captionTag);
+Label* addCaption(Button& button, std::string_view caption, int z = 0, int tag = captionTag);
 Label& captionOf(const Button& button);
 // Makes a captioned button smaller, but not its letters.
 void makeCompact(Button& button);

@@ -29,7 +29,7 @@ void AppObject::addButton(Text caption, Vec2 position) {
         Button::create("btsmall.png", position, [this] { delegate->actionDelegate(actionCode, rowId); }));
     button->setScale(0.8f);
     if (caption != Text::None)
-        addCaption(*button, delegate->getText(caption), 0.8f, 55);
+        addCaption(*button, delegate->getText(caption), 20, 55);
     if (!buttonActive)
         setDisable();
 }

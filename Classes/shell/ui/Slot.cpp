@@ -46,8 +46,9 @@ void Slot::setLocked(bool locked) {
 }
 
 void addHeroPortrait(Node& parent, const HeroObjectOpen* hero, Vec2 position, float scale) {
-    addPicture(parent, hero ? numbered("heroicon", hero->id) : "mvitemlock.png", position, {.scale = scale, .z = 5});
-    addPicture(parent, numbered("mvitem", hero ? hero->star : 1), position, {.scale = scale, .z = 10});
+    addPicture(parent, hero ? numbered("heroicon", hero->id) : "mvitemlock.png", position,
+               {.scale = scale, .z = 5, .tag = 44});
+    addPicture(parent, numbered("mvitem", hero ? hero->star : 1), position, {.scale = scale, .z = 10, .tag = 44});
 }
 
 void addItemPortrait(Node& parent, const ItemObjectOpen& item, Vec2 position) {
