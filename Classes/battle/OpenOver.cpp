@@ -115,7 +115,7 @@ void OpenOver::addVeterans(const Rewards& rewards) {
 }
 
 void OpenOver::addButtons() {
-    // Results cannot be shared: the host has no request for it.
+    // Sharing a result is not offered yet, so this button does nothing.
     captionOf(*addButton(Text::Share, {530, 150}, [] {})).setColor(colors::magenta);
     addButton(Text::Rate, {400, 150}, &InterfaceJNI::starGame);
     addButton(Text::Close, {270, 150}, &Popup::menuCloseCallback);

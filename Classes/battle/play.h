@@ -64,7 +64,7 @@ private:
     bool updateEnemies();
     void shoot(MapObject& hero);
     void addSun(MapObject& healer);
-    bool explode(MapObject& bomb);
+    bool addNo(MapObject& bomb); // "nổ": either kind of bomb explodes
     bool hit(const FireObject& fire, MapObject& enemy);
     bool kill(MapObject& enemy, int killerId);
     void checkBonus(int killerId, int bonus);

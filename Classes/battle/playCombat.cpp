@@ -108,7 +108,7 @@ bool play::updateHeroes() {
         } else if (hero->unitId == role::healer) {
             addSun(*hero);
         } else if (hero->isBomb()) {
-            const bool decided = explode(*hero);
+            const bool decided = addNo(*hero);
             removeUnit(*hero);
             if (decided)
                 return true;
@@ -139,7 +139,7 @@ void play::addSun(MapObject& healer) {
     }
 }
 
-bool play::explode(MapObject& bomb) {
+bool play::addNo(MapObject& bomb) {
     battlefield.addSkill(HitEffect::Strike, bomb.position());
     const int damage = rollDamage(bomb);
     int kills = 0;
