@@ -269,6 +269,9 @@ void writeCollects(const PlayerClass& player) {
 }
 
 void writeTrainingQueue(const PlayerClass& player) {
+    // A damaged hero file has cost the queue all its entries, which have to be there again once that is repaired.
+    if (player.heroes.empty())
+        return;
     TableFile file = open(queueFormat, player);
     rebuild(file, queueFormat, player.heroReceives);
     file.save();
