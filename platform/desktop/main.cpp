@@ -6,8 +6,13 @@
 #include "game/AppDelegate.h"
 #include "shell/host/InterfaceJNI.h"
 
+#include <csignal>
+
 int main() {
     using namespace desktop;
+
+    // A write beyond the user's limit on file sizes then fails like any other, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const std::filesystem::path saves = writableFolder();
     const LogFile log(saves / "bannerfield.log");
