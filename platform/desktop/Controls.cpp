@@ -21,14 +21,16 @@ void Controls::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
-            begin(mouseAt(event.button.x, event.button.y));
+            pressMouse(event.button.x, event.button.y);
         return;
     case SDL_MOUSEMOTION:
         return input.touchMoved(mouseAt(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            input.touchEnded(mouseAt(event.button.x, event.button.y));
-        return;
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return;
+        if (releaseMissed) // and the click was over within one frame
+            pressMouse(event.button.x, event.button.y);
+        return input.touchEnded(mouseAt(event.button.x, event.button.y));
     case SDL_MOUSEWHEEL:
         return input.wheelTurned(mouseAt(event.wheel.mouseX, event.wheel.mouseY).location,
                                  event.wheel.preciseY - event.wheel.preciseX);
@@ -75,6 +77,23 @@ void Controls::followEditing() {
                                     static_cast<int>(extent.y)};
     SDL_SetTextInputRect(&candidatesBeside);
     SDL_StartTextInput();
+}
+
+void Controls::checkForMissedRelease() {
+    releaseMissed = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+}
+
+void Controls::followMouse() {
+    if (!releaseMissed || !SDL_GetMouseFocus() || !(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
+        return;
+    SDL_Point pointer{};
+    SDL_GetMouseState(&pointer.x, &pointer.y);
+    pressMouse(pointer.x, pointer.y);
+}
+
+void Controls::pressMouse(int x, int y) {
+    releaseMissed = false;
+    begin(mouseAt(x, y));
 }
 
 engine::Touch Controls::mouseAt(int x, int y) const {

@@ -13,8 +13,13 @@ public:
     void handle(const SDL_Event& event);
     // Has text input on while a box is being edited and off otherwise, so that no input method gets in the way.
     void followEditing();
+    // SDL never hears of a button that is let go while the window is minimised, and then drops its next press as a
+    // repeat. The first of these notices that when the window comes back; the second looks out for the press.
+    void checkForMissedRelease();
+    void followMouse();
 
 private:
+    void pressMouse(int x, int y);
     engine::Touch mouseAt(int x, int y) const;
     engine::Touch fingerOf(const SDL_TouchFingerEvent& event) const;
     void begin(const engine::Touch& touch);
@@ -23,6 +28,7 @@ private:
     const Window& window;
     engine::Input& input;
     const engine::EditBox* followed = nullptr;
+    bool releaseMissed = false;
 };
 
 } // namespace desktop

@@ -81,12 +81,14 @@ void GameLoop::setMinimised(bool flag) {
         core.input().cancelAllTouches();
         application.enterBackground();
     } else {
+        controls.checkForMissedRelease();
         application.enterForeground();
         restartClock();
     }
 }
 
 void GameLoop::playFrame() {
+    controls.followMouse();
     for (int due = clock.takeDue(std::chrono::steady_clock::now()); due > 0; --due)
         core.step();
     controls.followEditing();

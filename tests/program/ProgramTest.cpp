@@ -24,4 +24,20 @@ TEST(ReleaseBuild, PlaysFromLaunchToABattleAndOutAgainWithTheMouse) {
     EXPECT_THAT(desktop.readFile(fmt::format("bannerfield/{}", saveFile::profiles)), HasSubstr("<a "));
 }
 
+TEST(ReleaseBuild, TakesTheFirstClickAfterBeingHiddenWithTheButtonHeld) {
+    const VirtualDesktop desktop;
+    RealGame game(desktop);
+    game.awaitTitle();
+    // Each call of xdotool is carried out before the next begins.
+    const std::string window = "search --name ^Bannerfield$ ";
+    desktop.input(desktop.pointAt({100, 250}) + " mousedown 1");
+    desktop.input(window + "windowunmap --sync");
+    desktop.input("mouseup 1");
+    desktop.input(window + "windowmap --sync");
+    ASSERT_TRUE(waitUntil([&desktop] { return desktop.coloursOnScreen() > 5000; }));
+
+    desktop.input(desktop.pointAt({754, 470}) + " click 1");
+    game.await("desktop host: exitGame");
+}
+
 } // namespace
