@@ -30,6 +30,7 @@ void Controls::handle(const SDL_Event& event) {
             return;
         if (releaseMissed) // and the click was over within one frame
             pressMouse(event.button.x, event.button.y);
+        mouseHeld = false;
         return input.touchEnded(mouseAt(event.button.x, event.button.y));
     case SDL_MOUSEWHEEL:
         return input.wheelTurned(mouseAt(event.wheel.mouseX, event.wheel.mouseY).location,
@@ -79,10 +80,6 @@ void Controls::followEditing() {
     SDL_StartTextInput();
 }
 
-void Controls::checkForMissedRelease() {
-    releaseMissed = SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
-}
-
 void Controls::followMouse() {
     if (!releaseMissed || !SDL_GetMouseFocus() || !(SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
         return;
@@ -92,6 +89,7 @@ void Controls::followMouse() {
 }
 
 void Controls::pressMouse(int x, int y) {
+    mouseHeld = true;
     releaseMissed = false;
     begin(mouseAt(x, y));
 }

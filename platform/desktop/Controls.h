@@ -15,7 +15,7 @@ public:
     void followEditing();
     // SDL never hears of a button that is let go while the window is minimised, and then drops its next press as a
     // repeat. The first of these notices that when the window comes back; the second looks out for the press.
-    void checkForMissedRelease();
+    void checkForMissedRelease() { releaseMissed = mouseHeld; }
     void followMouse();
 
 private:
@@ -28,6 +28,7 @@ private:
     const Window& window;
     engine::Input& input;
     const engine::EditBox* followed = nullptr;
+    bool mouseHeld = false;
     bool releaseMissed = false;
 };
 

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <stdexcept>
@@ -51,10 +50,8 @@ void GlDisplay::open(const char* drivers, const engine::ContextAttributes& attri
 }
 
 engine::Ref<engine::Texture> GlDisplay::loadTexture(const std::string& path) {
-    Surface image(IMG_Load(path.c_str()));
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32)
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    return image && renderer ? renderer->upload(*image) : nullptr;
+    PngReader image(path);
+    return renderer ? renderer->upload(image) : nullptr;
 }
 
 void GlDisplay::drawScene() {
@@ -64,7 +61,7 @@ void GlDisplay::drawScene() {
     const Letterbox box = Letterbox::inside(width, height);
     glViewport(box.left, height - box.top - box.height, box.width, box.height);
     engine::Engine::current().draw(list);
-    renderer->draw(list);
+    renderer->draw(list, box.width);
 }
 
 } // namespace desktop

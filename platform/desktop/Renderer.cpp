@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace desktop {
 
@@ -51,6 +52,12 @@ enum Attribute : GLuint { Position, Texel, Color };
 constexpr std::size_t quadsPerCall = 65536 / 4;
 // The gaps between the pictures of a sheet are wide enough for this many.
 constexpr int mipmapLevels = 2;
+// Sheets of more pixels than this hold the backdrops and forms, which stand at their full size. Mipmaps would make
+// them a third larger, and on software GL slower to draw, so they go without until the window is small.
+constexpr int largeSheet = 1'100'000;
+// Narrower than this, in pixels, a view shows even an unscaled picture at less than half its size.
+constexpr int smallViewWidth = 800;
+constexpr int rowsPerUpload = 32;
 
 struct GlTexture : engine::Texture {
     GlTexture() { glGenTextures(1, &name); }
@@ -59,6 +66,7 @@ struct GlTexture : engine::Texture {
     ~GlTexture() override { glDeleteTextures(1, &name); }
 
     GLuint name = 0;
+    mutable bool mipmapped = false;
 };
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
@@ -110,16 +118,6 @@ void drawQuads(std::size_t first, std::size_t count) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
-void premultiply(SDL_Surface& image) {
-    using Pixel = std::array<std::uint8_t, 4>;
-    for (auto& [r, g, b, a] : std::span(static_cast<Pixel*>(image.pixels), std::size_t{1} * image.w * image.h)) {
-        if (a == 255)
-            continue;
-        for (std::uint8_t* channel : {&r, &g, &b})
-            *channel = static_cast<std::uint8_t>((*channel * a + 127) / 255);
-    }
-}
-
 } // namespace
 
 Renderer::Renderer() {
@@ -138,32 +136,54 @@ Renderer::Renderer() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
 }
 
-engine::Ref<engine::Texture> Renderer::upload(SDL_Surface& image) const {
-    if (std::max(image.w, image.h) > largestSide)
+engine::Ref<engine::Texture> Renderer::upload(PngReader& image) const {
+    const int width = image.width();
+    const int height = image.height();
+    if (width == 0 || std::max(width, height) > largestSide)
         return nullptr;
-    premultiply(image);
 
     auto texture = std::make_shared<GlTexture>();
-    texture->width = image.w;
-    texture->height = image.h;
+    texture->width = width;
+    texture->height = height;
     glBindTexture(GL_TEXTURE_2D, texture->name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (canLimitMipmaps)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, mipmapLevels);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.w, image.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels);
-    if (hasMipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+
+    std::vector<PngReader::Pixel> strip;
+    for (int top = 0; top < height; top += rowsPerUpload) {
+        const int rows = std::min(rowsPerUpload, height - top);
+        strip.resize(static_cast<std::size_t>(width * rows));
+        if (!image.read(strip))
+            return nullptr;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+    if (width * height <= largeSheet) {
+        addMipmaps();
+        texture->mipmapped = true;
+    }
     return texture;
 }
 
-void Renderer::draw(const engine::DrawList& list) const {
+void Renderer::addMipmaps() const {
+    if (!hasMipmaps)
+        return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (canLimitMipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, mipmapLevels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Renderer::draw(const engine::DrawList& list, int viewWidth) const {
     glClear(GL_COLOR_BUFFER_BIT);
     const std::span vertices(list.vertices());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     for (const auto& [texture, firstQuad, quadCount] : list.batches()) {
-        glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture*>(texture)->name);
+        const auto& sheet = static_cast<const GlTexture&>(*texture);
+        glBindTexture(GL_TEXTURE_2D, sheet.name);
+        if (viewWidth < smallViewWidth && !std::exchange(sheet.mipmapped, true))
+            addMipmaps();
         for (std::size_t done = 0; done < quadCount; done += quadsPerCall)
             drawQuads(firstQuad + done, std::min(quadCount - done, quadsPerCall));
     }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "desktop/PngReader.h"
 #include "engine/render/DrawList.h"
-
-#include <SDL_surface.h>
 
 namespace desktop {
 
@@ -12,12 +11,15 @@ class Renderer {
 public:
     Renderer();
 
-    // Premultiplies the image, which has to be SDL_PIXELFORMAT_RGBA32, in place. Null when it is too large.
-    engine::Ref<engine::Texture> upload(SDL_Surface& image) const;
-    // Fills the viewport with the view, and the rest of the surface with black.
-    void draw(const engine::DrawList& list) const;
+    // Null when the image is damaged or too large.
+    engine::Ref<engine::Texture> upload(PngReader& image) const;
+    // Fills the viewport, which is that many pixels wide, with the view, and the rest of the surface with black.
+    void draw(const engine::DrawList& list, int viewWidth) const;
 
 private:
+    // To the texture that is bound.
+    void addMipmaps() const;
+
     int largestSide = 0;
     bool hasMipmaps = false;
     bool canLimitMipmaps = false;

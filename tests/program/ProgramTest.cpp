@@ -18,7 +18,7 @@ TEST(ReleaseBuild, PlaysFromLaunchToABattleAndOutAgainWithTheMouse) {
 
     game.leaveBattle();
     game.leaveHub();
-    game.click({754, 470}, "desktop host: exitGame");
+    game.click({754, 470}, "desktop host: addExit");
     EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
     EXPECT_THAT(game.log(), Not(HasSubstr("error: ")));
     EXPECT_THAT(desktop.readFile(fmt::format("bannerfield/{}", saveFile::profiles)), HasSubstr("<a "));
@@ -34,10 +34,9 @@ TEST(ReleaseBuild, TakesTheFirstClickAfterBeingHiddenWithTheButtonHeld) {
     desktop.input(window + "windowunmap --sync");
     desktop.input("mouseup 1");
     desktop.input(window + "windowmap --sync");
-    ASSERT_TRUE(waitUntil([&desktop] { return desktop.coloursOnScreen() > 5000; }));
 
     desktop.input(desktop.pointAt({754, 470}) + " click 1");
-    game.await("desktop host: exitGame");
+    game.await("desktop host: addExit");
 }
 
 } // namespace

@@ -110,7 +110,7 @@ void RealGame::enterHub() {
 
 void RealGame::enterBattle() {
     click({725, 55}, "co=");
-    click({160, 350}, "REMOVE VIEW");
+    click({160, 125}, "REMOVE ITEM VIEW");
     click({270, 145}, "begin play  = 1");
     await("remove loading play");
 }
