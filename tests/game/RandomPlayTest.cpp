@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int inputsPerRound = 2000;
-constexpr int usualInputs = 8 * inputsPerRound;
+constexpr int usualInputs = 15 * inputsPerRound;
 
 enum class Start { New, Rich, Late, Extreme, Count };
 
@@ -37,6 +37,8 @@ public:
                 draw();
         }
         proveUsable();
+        if (profile().name != text(Text::DefaultName))
+            seen.insert("a new name");
     }
 
     int inputs = 0;
@@ -59,6 +61,8 @@ private:
             return;
         makeSaves();
         makeRich();
+        if (start == Start::Rich) // so that even careless play wins
+            setInAll(saveFile::heroes, "it1", 200);
         if (start == Start::Late) {
             setInAll(saveFile::profiles, "vuotaiid", 26 + choice.below(6));
             setInAll(saveFile::profiles, "lv", 60);
@@ -81,13 +85,14 @@ private:
 
     void makeInput() {
         static constexpr Move moves[] = {
-            {&RandomPlayer::tapControl, 1200, 15}, {&RandomPlayer::tapAnywhere, 150, 100},
-            {&RandomPlayer::useFinger, 250, 250},  {&RandomPlayer::dragCard, 0, 800},
-            {&RandomPlayer::scrollList, 80, 5},    {&RandomPlayer::typeText, 100, 5},
-            {&RandomPlayer::hitKey, 60, 10},       {&RandomPlayer::shiftClock, 40, 10},
-            {&RandomPlayer::minimise, 15, 10},     {&RandomPlayer::deliverResult, 15, 10},
-            {&RandomPlayer::answerGateway, 60, 0}, {&RandomPlayer::proveUsable, 10, 1},
-            {&RandomPlayer::launch, 2, 1},         {&RandomPlayer::setOut, 3, 0},
+            {&RandomPlayer::submitText, 150, 0},    {&RandomPlayer::tapControl, 1200, 15},
+            {&RandomPlayer::tapAnywhere, 150, 100}, {&RandomPlayer::useFinger, 250, 250},
+            {&RandomPlayer::dragCard, 0, 800},      {&RandomPlayer::scrollList, 80, 5},
+            {&RandomPlayer::typeText, 100, 5},      {&RandomPlayer::hitKey, 60, 10},
+            {&RandomPlayer::shiftClock, 40, 10},    {&RandomPlayer::minimise, 15, 10},
+            {&RandomPlayer::deliverResult, 15, 10}, {&RandomPlayer::answerGateway, 60, 0},
+            {&RandomPlayer::proveUsable, 10, 1},    {&RandomPlayer::launch, 2, 1},
+            {&RandomPlayer::setOut, 4, 0},          {&RandomPlayer::openNaming, 2, 0},
             {&RandomPlayer::lookOn, 2, 15},
         };
         const auto weight = isFighting() ? &Move::inBattle : &Move::atHome;
@@ -117,7 +122,8 @@ private:
         const auto timesPressed = [this](const Node* control) -> int& {
             return presses[{control->position().x, control->position().y, control->size().width}];
         };
-        const Node* chosen = std::ranges::min({choice.pick(live), choice.pick(live)}, {}, timesPressed);
+        const Node* chosen =
+            std::ranges::min({choice.pick(live), choice.pick(live), choice.pick(live)}, {}, timesPressed);
         ++timesPressed(chosen);
         return lastAim = centreOf(*chosen);
     }
@@ -172,6 +178,18 @@ private:
             input().textEntered(choice.pick(words));
     }
 
+    // Chance alone closes most forms before anything has been both typed and sent.
+    void submitText() {
+        if (!find<EditBox>())
+            return tapControl();
+        typeText();
+        typeText();
+        for (const Button* send : all<Button>(find<Popup>())) {
+            if (send->childByTag(captionTag))
+                return tap(*send);
+        }
+    }
+
     void hitKey() { pressKey(engine::Key{choice.below(static_cast<int>(engine::Key::Delete) + 1)}); }
 
     void shiftClock() {
@@ -207,13 +225,19 @@ private:
         }
     }
 
-    // Chance alone finds the way to a battle too seldom.
+    // Chance alone finds the ways to a battle and to a new name too seldom.
     void setOut() {
         returnToHub();
         click("btoption1.png");
         tapControl();
         settle();
         tapControl();
+    }
+
+    void openNaming() {
+        returnToHub();
+        click("close.png");
+        click(Text::ChangeName);
     }
 
     void lookOn() { wait(static_cast<float>(choice.below(40))); }
@@ -238,7 +262,7 @@ TEST(RandomPlay, BreaksNothingAndReachesEveryScreen) {
     const int length = setting("BANNERFIELD_RANDOM_INPUTS", usualInputs);
     int seed = setting("BANNERFIELD_RANDOM_SEED", 0);
     std::set<std::string> unseen = WatchedGame::everyScreen();
-    unseen.insert({"a gateway's reply", "a victory", "a defeat"});
+    unseen.insert({"a gateway's reply", "a victory", "a defeat", "a new name"});
 
     // It goes on a while for what it has not seen yet, so that retuning the game does not fail it by bad luck.
     for (int inputs = 0; inputs < length || (!unseen.empty() && inputs < 5 * usualInputs); ++seed) {
