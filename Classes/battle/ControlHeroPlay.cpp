@@ -163,8 +163,11 @@ void ControlHeroPlay::checkTouchHeroCancel(Vec2 point) {
     Card* card = dragged;
     if (!card)
         return;
+    const std::optional<int> target = checkTouchRoadCancel(point, card->isHero);
+    if (target)
+        playCard(*card, *target);
     putBack();
-    if (card->isHero ? dropHero(card->cardId, point) : dropItem(card->cardId, point)) {
+    if (target) {
         card->slot->filled = false;
         card->slot->refillTimer = refillSeconds;
         std::erase(handOf(*card), card);
@@ -172,22 +175,23 @@ void ControlHeroPlay::checkTouchHeroCancel(Vec2 point) {
     }
 }
 
-bool ControlHeroPlay::dropHero(int heroId, Vec2 point) {
-    const auto found = std::ranges::find_if(stands, lyingAt(point));
-    if (found == stands.end() || (*found)->occupant != 0)
-        return false;
-    FieldObject& stand = **found;
-    stand.occupant = heroId;
-    delegate->actionPlayDelegate(BattleOp::Deploy, stand.standLane, heroId, stand.standIndex);
-    return true;
+std::optional<int> ControlHeroPlay::checkTouchRoadCancel(Vec2 point, bool heroes) const {
+    if (heroes) {
+        const auto stand = std::ranges::find_if(stands, lyingAt(point));
+        if (stand != stands.end() && (*stand)->occupant == 0)
+            return (*stand)->standIndex;
+    } else if (const auto line = std::ranges::find_if(laneLines, lyingAt(point)); line != laneLines.end()) {
+        return static_cast<int>(line - laneLines.begin());
+    }
+    return std::nullopt;
 }
 
-bool ControlHeroPlay::dropItem(int itemId, Vec2 point) {
-    const auto found = std::ranges::find_if(laneLines, lyingAt(point));
-    if (found == laneLines.end())
-        return false;
-    delegate->actionPlayDelegate(BattleOp::UseItem, static_cast<int>(found - laneLines.begin()), itemId, 0);
-    return true;
+void ControlHeroPlay::playCard(const Card& card, int target) {
+    if (!card.isHero)
+        return delegate->actionPlayDelegate(BattleOp::UseItem, target, card.cardId, 0);
+    FieldObject& stand = *stands[static_cast<std::size_t>(target)];
+    stand.occupant = card.cardId;
+    delegate->actionPlayDelegate(BattleOp::Deploy, stand.standLane, card.cardId, stand.standIndex);
 }
 
 void ControlHeroPlay::putBack() {

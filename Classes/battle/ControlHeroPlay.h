@@ -4,6 +4,8 @@
 #include "battle/ControlViewPlay.h"
 #include "battle/MapObject.h"
 
+#include <optional>
+
 // The deploy bar: it deals hero and item cards into the hand, and lets the player drag them onto the field's stands
 // and lanes. Points are in design units.
 class ControlHeroPlay : public BattleControl {
@@ -43,8 +45,9 @@ private:
     void showBonusCards(Node& screen) const;
     void deal(Node& screen, Ref<Card> card, ControlHeroObject& slot, int mp);
     void checkTouchRoadMove(Vec2 point, bool heroes);
-    bool dropHero(int heroId, Vec2 point);
-    bool dropItem(int itemId, Vec2 point);
+    // The target of a drop there: a free stand for a hero, a lane for an item.
+    std::optional<int> checkTouchRoadCancel(Vec2 point, bool heroes) const;
+    void playCard(const Card& card, int target);
     std::vector<Card*>& handOf(const Card& card) { return card.isHero ? heroCards : itemCards; }
 
     ControlViewPlay* view = nullptr;

@@ -3,8 +3,16 @@
 #include <algorithm>
 
 namespace {
+
 constexpr Vec2 gradePosition{237.5f, 440};
+
+// Makes a number pulse.
+void vlDisplay(Label& label) {
+    label.stopActions();
+    label.run({scaleTo(0.15f, 1.3f), scaleTo(0.15f, 1)});
 }
+
+} // namespace
 
 void ControlHeartPlay::addHeartControl(Node& screen) {
     for (int i = 0; i < startingLives; ++i)
@@ -60,8 +68,7 @@ void ControlStarPlay::updateScore() {
 
     Label& percentLabel = *killBar->label;
     percentLabel.setText(fmt::format("{} %", std::min(percentage, 100)));
-    percentLabel.stopActions();
-    percentLabel.run({scaleTo(0.15f, 1.3f), scaleTo(0.15f, 1)});
+    vlDisplay(percentLabel);
 
     if (gradeOf(percentage) > player->starGrade) {
         player->starGrade = gradeOf(percentage);

@@ -62,8 +62,9 @@ void OpenOver::addVerdict() {
 
 void OpenOver::addSpoils(const Rewards& rewards) {
     AmountLine(*this, fmt::format("{}: +{}", text(Text::Experience), player->rewardExp), "mvexpicon.png", {120, 340},
-               line(11));
-    AmountLine(*this, fmt::format("{}: +{}", text(Text::Gold), player->rewardGold), icons::gold, {120, 310}, line(12));
+               line(11), {.tag = 13});
+    AmountLine(*this, fmt::format("{}: +{}", text(Text::Gold), player->rewardGold), icons::gold, {120, 310}, line(12),
+               {.tag = 13});
     addLabel(*this, text(Text::Receive) + ":", {40, 270}, line(12));
 
     Menu* row = addMenu(221, 600);

@@ -64,7 +64,10 @@ private:
     bool updateEnemies();
     void shoot(MapObject& hero);
     void addSun(MapObject& healer);
-    bool addNo(MapObject& bomb); // "nổ": either kind of bomb explodes
+    // "Nổ", to explode: the first kind of bomb does so all around it, and the second down its whole lane.
+    bool addNo1(const MapObject& bomb);
+    bool addNo2(const MapObject& bomb);
+    bool explode(const MapObject& bomb, const std::function<bool(const MapObject&)>& reaches);
     bool hit(const FireObject& fire, MapObject& enemy);
     bool kill(MapObject& enemy, int killerId);
     void checkBonus(int killerId, int bonus);

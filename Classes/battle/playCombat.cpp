@@ -108,7 +108,7 @@ bool play::updateHeroes() {
         } else if (hero->unitId == role::healer) {
             addSun(*hero);
         } else if (hero->isBomb()) {
-            const bool decided = addNo(*hero);
+            const bool decided = hero->unitId == role::radiusBomb ? addNo1(*hero) : addNo2(*hero);
             removeUnit(*hero);
             if (decided)
                 return true;
@@ -139,12 +139,20 @@ void play::addSun(MapObject& healer) {
     }
 }
 
-bool play::addNo(MapObject& bomb) {
+bool play::addNo1(const MapObject& bomb) {
+    return explode(bomb, [&bomb](const MapObject& enemy) { return isAround(bomb, enemy); });
+}
+
+bool play::addNo2(const MapObject& bomb) {
+    return explode(bomb, [&bomb](const MapObject& enemy) { return enemy.lane == bomb.lane; });
+}
+
+bool play::explode(const MapObject& bomb, const std::function<bool(const MapObject&)>& reaches) {
     battlefield.addSkill(HitEffect::Strike, bomb.position());
     const int damage = rollDamage(bomb);
     int kills = 0;
     for (MapObject* enemy : std::vector(battlefield.enemies)) {
-        if (bomb.unitId == role::laneBomb ? enemy->lane != bomb.lane : !isAround(bomb, *enemy))
+        if (!reaches(*enemy))
             continue;
         battlefield.addSkill(HitEffect::Strike, enemy->position());
         if (wound(*enemy, damage))

@@ -17,7 +17,7 @@ constexpr std::array<Prize, 3> prizes{{{2000, {255, 180, 0}}, {500, colors::whit
 
 void addPrice(Node& form, int price, Vec2 position) {
     AmountLine(form, std::to_string(price), icons::money, position,
-               {.font = fonts::numbers, .scale = 0.5f, .z = 600, .tag = 12}, {20, 0});
+               {.font = fonts::numbers, .scale = 0.5f, .z = 600, .tag = 12}, {.gap = {20, 0}, .tag = 13});
 }
 
 } // namespace
@@ -33,6 +33,7 @@ void OpenCave::setPlayer(PlayerClass* state) {
     addCloseButton();
     countdown = addLabel(*form, {}, {66, 81}, {.scale = 0.7f, .color = colors::red, .z = 600, .tag = 11});
     results = addList(delegate, {380, 230}, {20, 110}, {380, 30}, Command::CaveCell);
+    results->setTag(5);
     showCountdown();
     everySecond(&OpenCave::updateSecond);
     open();

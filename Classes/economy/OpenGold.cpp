@@ -34,12 +34,15 @@ void OpenGold::setPlayer(PlayerClass* state) {
 }
 
 void OpenGold::openlistmap() {
-    for (std::size_t index = 0; index < cardValues.size(); ++index) {
-        AppObject& cell = addPackage(Command::CardPackage, static_cast<int>(index));
-        addLabel(cell, fmt::format("{}VND", cardValues[index]), {75, 45}, {.color = colors::green, .tag = 11});
-        if (player->profile->isnap[index])
-            addPicture(cell, "mvx2.png", {40, 122}, {.z = 12, .tag = badgeTag});
-    }
+    for (std::size_t index = 0; index < cardValues.size(); ++index)
+        addShopItem(index);
+}
+
+void OpenGold::addShopItem(std::size_t index) {
+    AppObject& cell = addPackage(Command::CardPackage, static_cast<int>(index));
+    addLabel(cell, fmt::format("{}VND", cardValues[index]), {75, 45}, {.color = colors::green, .tag = 11});
+    if (player->profile->isnap[index])
+        addPicture(cell, "mvx2.png", {40, 122}, {.z = 12, .tag = badgeTag});
 }
 
 void OpenGold::setOpenGold(int index) {

@@ -19,5 +19,6 @@ public:
 
 private:
     void openlistmap() override;
+    void addShopItem(std::size_t index);
     void receiveNapthe(int value);
 };

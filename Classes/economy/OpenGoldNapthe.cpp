@@ -88,7 +88,10 @@ void OpenGoldNapthe::checkNap(std::string_view pin, std::string_view serial) {
     }
     tip->setVisible(false); // the spinner takes its place
     spin(*addPicture(*form, "mvloading.png", {212.5f, 210}, {.z = 300, .tag = spinnerTag}));
-    engine::HttpRequest request = gateway->charge(networks[static_cast<std::size_t>(cardType - 1)].name, pin, serial);
+    ClientExec(gateway->charge(networks[static_cast<std::size_t>(cardType - 1)].name, pin, serial));
+}
+
+void OpenGoldNapthe::ClientExec(engine::HttpRequest request) {
     logLine("URL={}", request.url);
     // A waiting form cannot be closed, so it is gone only if the whole game is.
     const auto complete = [this, watched = weak_from_this()](const engine::HttpResponse& response) {

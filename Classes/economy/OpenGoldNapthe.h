@@ -21,6 +21,7 @@ private:
     // Empties the box and complains unless its text could be a card's.
     bool checkName(EditBox& box, Text complaint);
     void checkNap(std::string_view pin, std::string_view serial);
+    void ClientExec(engine::HttpRequest request);
     void onHttpRequestCompleted(const engine::HttpResponse& response);
     void report(std::string_view replyText);
 

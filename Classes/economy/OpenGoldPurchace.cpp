@@ -21,7 +21,12 @@ OpenGoldPurchace::OpenGoldPurchace() : VipPopup(Command::Store, "REMOVE OPEN GOL
 void OpenGoldPurchace::setPlayer(PlayerClass* state) {
     player = state;
     build(Text::TopUp);
-    addButton(Text::ScratchCard, {600, 45}, [this] { send(Command::Store, 1); });
+    addButton(Text::ScratchCard, {600, 45}, &OpenGoldPurchace::menuNapthe2Callback);
+}
+
+void OpenGoldPurchace::menuNapthe2Callback() {
+    setEnable(false);
+    send(Command::Store, 1);
 }
 
 void OpenGoldPurchace::openlistmap() {

@@ -18,4 +18,5 @@ public:
 private:
     void openlistmap() override;
     void addShopItem(int packageId);
+    void menuNapthe2Callback();
 };

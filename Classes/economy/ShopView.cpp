@@ -102,7 +102,10 @@ void ShopView::beginLoad() {
         profile.shoptime = timeNow + secondsBetweenRestocks;
     }
     everySecond(&ShopView::updateSecond);
+    receiveGetShop();
+}
 
+void ShopView::receiveGetShop() {
     drawOffers(*player, slots);
     send(Command::SaveItems);
     send(Command::SaveProfiles);

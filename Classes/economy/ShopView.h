@@ -26,6 +26,7 @@ private:
     void menuRefreshCallback();
     void sendRefreshItem();
     void beginLoad();
+    void receiveGetShop();
 
     void openlistmap();
     void addShopItem(const ItemObjectOpen& item);

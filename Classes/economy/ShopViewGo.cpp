@@ -21,14 +21,14 @@ void ShopViewGo::openWorld(const ItemObjectOpen& offered) {
     item = &offered;
     addItemPortrait(*form, *item, {70, 360});
     addLabel(*form, item->name, {130, 385},
-             {.edge = Edge::Left, .color = qualityColor(item->star), .tag = 1, .room = {205, 0}});
-    price = {*form, {}, icons::gold, {130, 350}, {.edge = Edge::Left, .color = colors::green, .tag = 2}};
-    unitsLabel = addLabel(*form, {}, {40, 300}, {.edge = Edge::Left, .tag = 2});
-    addLabel(*form, text(Text::ChooseQuantity), {40, 270}, {.edge = Edge::Left, .tag = 2, .room = {340, 0}});
-    quantityLabel = addLabel(*form, {}, {207.5f, 230}, {.tag = 77});
+             {.edge = Edge::Left, .color = qualityColor(item->star), .z = 5, .tag = 1, .room = {205, 0}});
+    price = {*form, {}, icons::gold, {130, 350}, formLine(2, colors::green)};
+    unitsLabel = addLabel(*form, {}, {40, 300}, formLine(2));
+    addLabel(*form, text(Text::ChooseQuantity), {40, 270}, {.edge = Edge::Left, .z = 5, .tag = 2, .room = {340, 0}});
+    quantityLabel = addLabel(*form, {}, {207.5f, 230}, {.z = 5, .tag = 77});
     addPicture(*form, "mvline.png", {207.5f, 180}, {.z = 5});
-    balance = {*form, {}, icons::gold, {40, 150}, {.edge = Edge::Left, .tag = 2}};
-    total = {*form, {}, icons::gold, {40, 120}, {.edge = Edge::Left, .color = colors::magenta, .tag = 78}};
+    balance = {*form, {}, icons::gold, {40, 150}, formLine(2)};
+    total = {*form, {}, icons::gold, {40, 120}, formLine(78, colors::magenta), {.tag = 79}};
     showOffer();
     open();
 }

@@ -68,8 +68,9 @@ void VipPopup::viewUI() {
     neededLabel = addLabel(*form, {}, {600, 250}, {.tag = 152, .room = room});
     totalLabel = addLabel(*form, {}, {600, 220}, {.tag = 153, .room = room});
 
-    SlotStyle style{.emptyGrade = 1, .scale = 0.75f};
+    SlotStyle style{.scale = 0.75f};
     style.count.color = colors::magenta;
+    style.count.z = 15;
     Slot::Handler onTap;
     if (terms.describesHeroes)
         onTap = [this](Slot& slot) { describeHero(slot.recordId); };

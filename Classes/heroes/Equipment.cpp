@@ -23,7 +23,7 @@ EquipmentBonus equipmentBonus(int type, int level) {
     return {attackOf(nobody), healthOf(nobody)};
 }
 
-int equipmentTier(int level) {
+int getItemType(int level) {
     return level == 0 ? 0 : std::clamp(level / 5, 1, highestGrade);
 }
 

@@ -13,8 +13,8 @@ struct EquipmentBonus {
 int equipmentLevel(const HeroObjectOpen& hero, int type);
 // All that a piece adds at that level.
 EquipmentBonus equipmentBonus(int type, int level);
-// The quality grade whose colour its name is shown in.
-int equipmentTier(int level);
+// A piece's tier: the quality grade whose colour its name is shown in.
+int getItemType(int level);
 
 // In gold, from this level to the next.
 constexpr int equipmentUpgradeCost(int level) {

@@ -32,14 +32,17 @@ void ListCollect::setPlayer(PlayerClass* state) {
     claimButton = addButton(Text::ClaimSet, {610, 40}, &ListCollect::menuGetCallback);
     addCloseButton();
     logLine("---hd 3--");
+    iniHero();
+    open();
+}
 
+void ListCollect::iniHero() {
     addLabel(*form, text(Text::CollectionHint), {25, 380},
              {.edge = Edge::Left, .color = colors::green, .room = {595, 0}});
     Menu* album = addMenu(pieceMenuTag);
     for (const auto& piece : player->collects)
         addPiece(*album, *piece);
     updateCounts();
-    open();
 }
 
 void ListCollect::addPiece(Menu& album, const CollectObjectOpen& piece) {

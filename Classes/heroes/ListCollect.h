@@ -15,6 +15,7 @@ public:
     void setPlayer(PlayerClass* state);
 
 private:
+    void iniHero();
     void addPiece(Menu& album, const CollectObjectOpen& piece);
     void updateCounts();
     void menuGetCallback();

@@ -37,9 +37,13 @@ void ListHero::setPlayer(PlayerClass* state) {
     addGuideButton({660, 50}, building::barracks);
     addCloseButton();
     iniViewHero();
+    iniHero();
+    open();
+}
+
+void ListHero::iniHero() {
     addSlots({player->heroes, teamCapacity(player->buildingLevel(building::barracks))});
     viewHero(player->heroes.find(reserveSlots.front()->recordId));
-    open();
 }
 
 void ListHero::iniViewHero() {

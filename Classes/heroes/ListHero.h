@@ -21,6 +21,7 @@ public:
     void CancelNap() override;
 
 private:
+    void iniHero();
     void iniViewHero();
     void addEquipmentSlot(Menu& slots, int type);
     void viewHero(HeroObjectOpen* hero);

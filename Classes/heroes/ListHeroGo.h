@@ -7,7 +7,7 @@ class ListHeroGo : public ChildForm {
 public:
     static Ref<ListHeroGo> create() { return std::make_shared<ListHeroGo>(); }
 
-    ListHeroGo() : ChildForm(forms::tall, {}) {}
+    ListHeroGo() : ChildForm(forms::tall, {}, usualMenuTag, 0) {}
 
     void setPlayer(PlayerClass* state);
     void openWorld(const HeroObjectOpen& hero, int type);

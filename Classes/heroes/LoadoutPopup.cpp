@@ -41,6 +41,10 @@ void LoadoutPopup::updateSlots() {
         else
             slot->clear();
     }
+    updateCountWar();
+}
+
+void LoadoutPopup::updateCountWar() {
     tally->setText(fmt::format("{}: {}/{}", text(Text::InBattle), loadout.used(), loadout.capacity()));
     tally->setColor(greenIf(loadout.used() < loadout.capacity()));
 }

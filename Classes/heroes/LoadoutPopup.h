@@ -38,6 +38,7 @@ protected:
 
 private:
     void updateSlots();
+    void updateCountWar();
     void show(Slot& slot, const Loadout::Holding& kind, int count) const;
 
     Arrangement arrangement;

@@ -32,7 +32,8 @@ OpenHero::PoolView OpenHero::addPool(DrawKind single, DrawKind ten, std::string_
 }
 
 Button* OpenHero::addDrawButton(DrawKind kind, std::string_view currency, int x, int priceTag) {
-    AmountLine(*form, std::to_string(priceOf(kind)), currency, {x, 120}, {.z = 600, .tag = priceTag});
+    AmountLine(*form, std::to_string(priceOf(kind)), currency, {x, 120}, {.z = 600, .tag = priceTag},
+               {.tag = priceTag + 1});
     return addButton(isTenDraw(kind) ? Text::RecruitTen : Text::RecruitOne, {x, 70},
                      [this, kind] { menuDrawCallback(kind); });
 }

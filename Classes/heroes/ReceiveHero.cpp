@@ -145,7 +145,7 @@ void ReceiveHero::menuOpenCallback() {
                          true);
 }
 
-void ReceiveHero::dialogConfirmed() {
+void ReceiveHero::updateFinishOk() {
     if (finishNow.pay(queue().secondsLeft(timeNow))) {
         queue().finishAll();
         refreshHeader(HeaderPart::Balances);

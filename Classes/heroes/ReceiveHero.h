@@ -16,8 +16,8 @@ public:
     ReceiveHero() : HubPopup(Command::Training, forms::large, farewells::view) {}
 
     void setPlayer(PlayerClass* state);
-    // Finish now has been agreed to.
-    void dialogConfirmed() override;
+
+    void dialogConfirmed() override { updateFinishOk(); }
 
 private:
     TrainingQueue queue() const { return TrainingQueue(*player); }
@@ -33,6 +33,7 @@ private:
     void menuHeroCallback(const Slot& slot);
     void menuPlaceCallback(const Slot& slot);
     void menuOpenCallback();
+    void updateFinishOk();
     void menuShopCallback();
 
     StoredTime timeNow = 0; // as of the last tick, so that the question names the price that is shown

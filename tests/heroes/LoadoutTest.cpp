@@ -167,7 +167,7 @@ TEST_F(Roster, AnUpgradeNeedsTheGoldAndAHeroOfAHigherLevel) {
 
 TEST(Equipment, ItsTierRisesEveryFiveLevelsFromTheTenth) {
     for (const auto& [level, tier] : {std::pair{0, 0}, {1, 1}, {9, 1}, {10, 2}, {29, 5}, {30, 6}, {99, 6}})
-        EXPECT_EQ(equipmentTier(level), tier) << level;
+        EXPECT_EQ(getItemType(level), tier) << level;
 }
 
 class Bag : public LoadoutTest {

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 FinishNowOffer::FinishNowOffer(PlayerClass& state, Node& form, Vec2 pricePosition, int priceTag, Button& finishButton)
-    : player(&state), price(form, {}, icons::money, pricePosition, {.tag = priceTag}, {30, -5}), button(&finishButton) {
+    : player(&state),
+      price(form, {}, icons::money, pricePosition, {.tag = priceTag}, {.gap = {30, -5}, .z = 15, .tag = priceTag + 1}),
+      button(&finishButton) {
     withdraw();
 }
 

@@ -83,9 +83,10 @@ void spin(Node& node) {
 }
 
 AmountLine::AmountLine(Node& parent, std::string_view text, std::string_view iconFrame, Vec2 position,
-                       const LabelStyle& style, Vec2 iconGap)
-    : label(addLabel(parent, {}, position, style)), icon(addPicture(parent, iconFrame, {}, {.scale = 0.5f, .z = 5})),
-      gap(iconGap) {
+                       const LabelStyle& style, const IconStyle& iconStyle)
+    : label(addLabel(parent, {}, position, style)),
+      icon(addPicture(parent, iconFrame, {}, {.scale = 0.5f, .z = iconStyle.z, .tag = iconStyle.tag})),
+      gap(iconStyle.gap) {
     setText(text);
 }
 

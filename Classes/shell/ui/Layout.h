@@ -44,6 +44,11 @@ struct LabelStyle {
     Size room;           // a text that would be larger than this on screen shrinks to fit; 0 sets no limit
 };
 
+// One of the lines that a form lists down its left side.
+constexpr LabelStyle formLine(int tag, Color color = colors::white) {
+    return {.edge = Edge::Left, .color = color, .z = 5, .tag = tag};
+}
+
 struct PictureStyle {
     float scale = 1;
     int z = 0;
@@ -70,15 +75,19 @@ void popIn(Node& node, float seconds = 0.3f);
 // Turns a node for ever.
 void spin(Node& node);
 
+struct IconStyle {
+    // The icons sit a little lower than the middle of a line of text, which has room for tone marks on top.
+    Vec2 gap{20, -5};
+    int z = 5;
+    int tag = Node::noTag;
+};
+
 // A label with an icon that keeps its distance from the end of the text: "Cost: 1400 (coin)".
 class AmountLine {
 public:
-    // The icons sit a little lower than the middle of a line of text, which has room for tone marks on top.
-    static constexpr Vec2 usualGap{20, -5};
-
     AmountLine() = default;
     AmountLine(Node& parent, std::string_view text, std::string_view iconFrame, Vec2 position,
-               const LabelStyle& style = {}, Vec2 iconGap = usualGap);
+               const LabelStyle& style = {}, const IconStyle& iconStyle = {});
 
     // An empty text hides the icon too.
     void setText(std::string_view text);
