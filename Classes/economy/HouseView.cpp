@@ -3,7 +3,7 @@
 void HouseView::setPlayer(PlayerClass* state) {
     player = state;
     addTitle(Text::BuildingsTitle);
-    addButton(Text::Cancel, {212.5f, 40}, &Popup::menuCloseCallback);
+    enlargeCaption(*addButton(Text::Cancel, {212.5f, 40}, &Popup::menuCloseCallback));
     addCloseButton();
     list = addList(delegate, {380, 305}, {20, 70}, {380, 70});
     for (const Ref<HouseObjectOpen>& house : player->houses)

@@ -34,7 +34,7 @@ void OpenGoldNapthe::setPlayer(PlayerClass* state) {
                                         [this, index] { openNap(index + 1); }));
         typeButtons.back()->setDisabledFrame(fmt::format("{}.png", network.picture));
     }
-    addButton(Text::TopUp, {212.5f, 40}, &OpenGoldNapthe::menuNap1Callback);
+    enlargeCaption(*addButton(Text::TopUp, {212.5f, 40}, &OpenGoldNapthe::menuNap1Callback));
     addCloseButton();
     openList();
     openNap(1);

@@ -21,7 +21,7 @@ OpenGoldPurchace::OpenGoldPurchace() : VipPopup(Command::Store, "REMOVE OPEN GOL
 void OpenGoldPurchace::setPlayer(PlayerClass* state) {
     player = state;
     build(Text::TopUp);
-    addButton(Text::ScratchCard, {600, 45}, &OpenGoldPurchace::menuNapthe2Callback);
+    addButton(Text::ScratchCard, {600, 40}, &OpenGoldPurchace::menuNapthe2Callback);
 }
 
 void OpenGoldPurchace::menuNapthe2Callback() {

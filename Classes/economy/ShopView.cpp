@@ -43,9 +43,9 @@ void ShopView::setPlayer(PlayerClass* state) {
     logLine("---hd 2--");
 
     slots = drawsPerRestock(*player);
-    stock = addLabel(*form, {}, {24, 40}, {.edge = Edge::Left, .z = 1600, .tag = 33});
+    stock = addLabel(*form, {}, {20, 40}, {.edge = Edge::Left, .z = 1600, .tag = 33});
     list = addList(delegate, {650, 300}, {20, 60}, {650, shelfHeight});
-    countdown = addLabel(*form, {}, {24, 380}, {.edge = Edge::Left, .color = colors::red, .z = 0, .tag = 66});
+    countdown = addLabel(*form, {}, {20, 380}, {.edge = Edge::Left, .color = colors::red, .z = 0, .tag = 66});
 
     timeNow = clockTime();
     if (player->profile->shoptime > timeNow) {

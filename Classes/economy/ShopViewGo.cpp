@@ -9,6 +9,7 @@ void ShopViewGo::setPlayer(PlayerClass* state) {
     player = state;
     addTitle(Text::Shop);
     buyButton = addButton(Text::Buy, {212.5f, 40}, [this] { owner->OkNap(item->id, quantity); });
+    enlargeCaption(*buyButton);
     addButton("btguide.png", {320, 40}, [this] { delegate->openMessage(item->des); });
     moreButton = addButton("btadd.png", {285, 225}, [this] { changeQuantity(1); });
     moreButton->setDisabledFrame("btadd_dis.png");

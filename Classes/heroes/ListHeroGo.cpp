@@ -11,7 +11,7 @@ void ListHeroGo::openWorld(const HeroObjectOpen& hero, int type) {
     const int level = equipmentLevel(hero, type);
     addHeading(hero, type);
     addBonus(type, level, 310);
-    addLabel(*form, text(Text::NextLevel), {30, 250}, formLine(2, {0, 126, 255}));
+    addLabel(*form, text(Text::NextLevel), {20, 250}, formLine(2, {0, 126, 255}));
     addBonus(type, level + 1, 220);
 
     addPicture(*form, "mvline.png", {207.5f, 150}, {.z = 5});

@@ -20,7 +20,7 @@ OpenHero::PoolView OpenHero::addPool(DrawKind single, DrawKind ten, std::string_
                                      int countdownTag) {
     const RecruitPool& pool = poolOf(single);
     for (int grade = pool.lowestGrade; grade <= pool.topGrade; ++grade)
-        addPicture(*form, numbered("donghanh", grade), {x - 75 + 50 * (grade - pool.lowestGrade), 350}, {.tag = 15});
+        addPicture(*form, numbered("donghanh", grade), {x - 70 + 50 * (grade - pool.lowestGrade), 360}, {.tag = 15});
     addPicture(*form, "mvruouct.png", {x, 240}, {.tag = 15});
     Button* singleButton = addDrawButton(single, currency, x - 60, countdownTag + 1);
     addDrawButton(ten, currency, x + 70, countdownTag + 1);

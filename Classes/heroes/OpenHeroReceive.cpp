@@ -25,8 +25,8 @@ void OpenHeroReceive::setPlayer(PlayerClass* state) {
 
 void OpenHeroReceive::receiveOpenHero(DrawKind kind) {
     // The plate keeps the title apart from the hub's header, which shows through the mask.
-    addPicture(*form, "bgmessage.png", {400, 452})->setScale({1, 0.75f});
-    addLabel(*form, text(isTenDraw(kind) ? Text::RevealTenTitle : Text::RevealOneTitle), {400, 452});
+    addPicture(*form, "bgmessage.png", {400, 450})->setScale({1, 0.75f});
+    addLabel(*form, text(isTenDraw(kind) ? Text::RevealTenTitle : Text::RevealOneTitle), {400, 450});
     Menu* board = addMenu(cardMenuTag, 200);
     for (const Pick& pick : drawHeroes(*player, kind))
         setHeroOpen(*board, pick);

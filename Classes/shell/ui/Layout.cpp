@@ -59,10 +59,14 @@ Label& captionOf(const Button& button) {
     return *button.childByTag<Label>(captionTag);
 }
 
-void makeCompact(Button& button) {
-    button.setScale(0.8f);
+void enlargeCaption(Button& button) {
     captionOf(button).setScale(1);
     captionOf(button).setRoom(captionRoom);
+}
+
+void makeCompact(Button& button) {
+    button.setScale(0.8f);
+    enlargeCaption(button);
 }
 
 void addShield(Node& form, Button::Callback onTap) {

@@ -64,6 +64,8 @@ inline constexpr int captionTag = 10;
 Button* addCaptionButton(Menu& buttons, std::string_view caption, Vec2 position, Button::Callback callback);
 Label* addCaption(Button& button, std::string_view caption, int z = 0, int tag = captionTag);
 Label& captionOf(const Button& button);
+// Gives its letters the full size of the font.
+void enlargeCaption(Button& button);
 // Makes a captioned button smaller, but not its letters.
 void makeCompact(Button& button);
 
