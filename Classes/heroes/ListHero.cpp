@@ -10,15 +10,15 @@ namespace {
 
 constexpr int figureTag = 49;
 
-int teamCapacity(int barracksLevel) {
-    return std::min((barracksLevel + 5) * 2, 90);
-}
-
 constexpr LabelStyle statLine(int tag) {
     return {.edge = Edge::Left, .color = colors::magenta, .z = 600, .tag = tag, .room = {160, 0}};
 }
 
 } // namespace
+
+int teamCapacity(int barracksLevel) {
+    return std::min((barracksLevel + 5) * 2, 90);
+}
 
 ListHero::ListHero()
     : LoadoutPopup(Command::Roster, {},

@@ -3,6 +3,9 @@
 #include "heroes/LoadoutPopup.h"
 #include "shell/ui/RuneClass.h"
 
+// In cards.
+int teamCapacity(int barracksLevel);
+
 // The roster: the heroes that the player holds cards of, the battle team, and one hero in detail with the equipment.
 class ListHero : public LoadoutPopup, public NaptheDelegate {
 public:

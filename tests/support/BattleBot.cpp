@@ -14,6 +14,7 @@ constexpr float enemyPace = 36;       // units a second
 constexpr float fieldEdge = 850;      // no shot flies further
 constexpr float usualLaneLoad = 300;  // the hit points that even an empty lane must be ready for
 constexpr float dangerousLoad = 0.7f; // from here on a lane is worth an item or a bomb
+constexpr int lastSeconds = 12;       // when nothing is worth keeping any more
 
 float damagePerSecond(const MapObject& hero) {
     // Of a fan, one bolt stays in the lane.
@@ -82,9 +83,9 @@ struct Drop {
     float merit;
 };
 
-// A bomb is kept for a lane in danger, unless it is holding up cards for which there is room.
-std::optional<Drop> dropOfBomb(const HeroObjectOpen& bomb, const Lane& lane, bool holdsUpCards) {
-    if (lane.bombed || lane.enemyHp == 0 || (lane.load() < 2 * dangerousLoad && !holdsUpCards))
+// A bomb is kept for a lane in danger, unless the bot is in a hurry.
+std::optional<Drop> dropOfBomb(const HeroObjectOpen& bomb, const Lane& lane, bool hurried) {
+    if (lane.bombed || lane.enemyHp == 0 || (lane.load() < 2 * dangerousLoad && !hurried))
         return {};
     if (bomb.id == role::laneBomb)
         return Drop{lane.freeStands.front(), lane.load()};
@@ -95,11 +96,11 @@ std::optional<Drop> dropOfBomb(const HeroObjectOpen& bomb, const Lane& lane, boo
 }
 
 // Shooters fill a lane from the back, and the others shield them.
-std::optional<Drop> dropOfHero(const HeroObjectOpen& hero, const Lane& lane, bool holdsUpCards) {
+std::optional<Drop> dropOfHero(const HeroObjectOpen& hero, const Lane& lane, bool hurried) {
     if (lane.freeStands.empty())
         return {};
     if (hero.id == role::radiusBomb || hero.id == role::laneBomb)
-        return dropOfBomb(hero, lane, holdsUpCards);
+        return dropOfBomb(hero, lane, hurried);
     if (!lane.frontStand())
         return Drop{lane.freeStands.front(), 0};
     if (!volleyOf(hero.id).empty())
@@ -157,21 +158,29 @@ void BattleBot::leave() {
 }
 
 void BattleBot::makeMove(const play& battle) {
-    for (const auto* hand : {&battle.hand().heroCards, &battle.hand().itemCards}) {
-        for (const Card* card : *hand) {
-            if (card->cardEnabled && tryCard(battle, *card))
-                return;
-        }
+    for (const Card* card : battle.hand().heroCards) {
+        if (tryCard(battle, *card))
+            return;
+    }
+    // Heroes have first call on the rice.
+    if (!std::ranges::all_of(battle.hand().heroCards, &Card::cardEnabled))
+        return;
+    for (const Card* card : battle.hand().itemCards) {
+        if (tryCard(battle, *card))
+            return;
     }
 }
 
 bool BattleBot::tryCard(const play& battle, const Card& card) {
+    if (!card.cardEnabled)
+        return false;
     const bool holdsUpCards = !battle.reserves().heroReserve.empty() && battle.mp() == highestMp &&
                               std::ssize(battle.field().units) < standCount;
+    const bool hurried = holdsUpCards || game.player().playTime < lastSeconds;
     std::optional<Drop> best;
     for (int index = 0; index < laneCount; ++index) {
         const Lane lane(battle, index);
-        const auto drop = card.isHero ? dropOfHero(*game.player().heroes.find(card.cardId), lane, holdsUpCards)
+        const auto drop = card.isHero ? dropOfHero(*game.player().heroes.find(card.cardId), lane, hurried)
                                       : dropOfItem(*game.player().items.find(card.cardId), lane);
         if (drop && (!best || drop->merit > best->merit))
             best = drop;

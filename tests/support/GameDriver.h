@@ -138,6 +138,7 @@ public:
     T& the(const Node* under = nullptr) const {
         return *static_cast<T*>(required(find<T>(under), typeid(T).name()));
     }
+    std::vector<Button*> buttonsCaptioned(Text caption, const Node* under = nullptr) const;
     // The last button with that caption, whether it can be pressed or not.
     Button& button(Text caption, const Node* under = nullptr) const;
     std::vector<std::string> texts(const Node* under = nullptr) const;
@@ -178,7 +179,6 @@ public:
 private:
     static Node* required(Node* node, std::string_view what);
     std::vector<Node*> visibleNodes(const Node* under) const;
-    std::vector<Button*> buttonsCaptioned(Text caption, const Node* under) const;
     void clickTopmost(const std::vector<Button*>& candidates, std::string_view what);
     engine::Touch touchAt(Vec2 point, int finger) const;
 
