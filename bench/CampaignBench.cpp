@@ -25,6 +25,7 @@ struct Trial {
     int stage;
     std::vector<Cards> heroes; // none for the first-run team
     std::vector<Cards> items;
+    int equipment = 0;
     Hands hands = Hands::practised();
     std::uint32_t seeds = 60;
 };
@@ -53,6 +54,8 @@ Score scoreOf(const Trial& trial) {
         NewGame game(seed);
         enlist(game.player().heroes, trial.heroes);
         enlist(game.player().items, trial.items);
+        for (const auto& hero : game.player().heroes)
+            hero->it1 = hero->it2 = hero->it3 = hero->it4 = trial.equipment;
         game.enterBattle(trial.stage);
         score.wins += BattleBot(game, trial.hands, seed).fight() ? 100.0 / trial.seeds : 0;
         score.kills += 100.0 * game.player().killCount / game.player().enemyTotal / trial.seeds;
@@ -98,27 +101,17 @@ void campaign(benchmark::State& state, Hands hands, Habits habits, std::uint32_t
         judge(state, 2 * cleared > seeds, "stage 29 within 150 battles in most seeds");
 }
 
-// With the team and the purse that cleared the stage before it.
+// Even with a team made for it: lane bombs reach the last invaders before they have set foot on the field.
 void lastStage(benchmark::State& state) {
-    constexpr std::uint32_t seeds = 5;
-    constexpr int attempts = 40;
-    int wins = 0;
+    Score score;
     for (auto _ : state) {
-        for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
-            NewGame game(seed);
-            CampaignBot(game).playUntilCleared(lastFairStage, battleLimit);
-            for (int attempt = 0; attempt < attempts; ++attempt) {
-                HubBot(game).prepare(true);
-                game.enterBattle(lastFairStage + 1);
-                BattleBot bot(game);
-                wins += bot.fight();
-                bot.leave();
-            }
-        }
+        score = scoreOf({.stage = lastFairStage + 1,
+                         .heroes = {{role::rainCaller, 8}, {role::laneBomb, 16}},
+                         .equipment = 5,
+                         .seeds = 100});
     }
-    const double percent = 100.0 * wins / (seeds * attempts);
-    state.counters["wins_%"] = percent;
-    judge(state, wins > 0 && percent <= 20, "a long shot");
+    state.counters["wins_%"] = score.wins;
+    judge(state, score.wins > 0 && score.wins <= 20, "a long shot");
 }
 
 // Every card, coin and jade is taken away before the stage; how long until it is won?
@@ -152,8 +145,7 @@ void recovery(benchmark::State& state) {
 constexpr int cardsOnTrial = 4;
 
 // The cards cost rice that the team would have spent on itself, so they are worth it if the team does better.
-void reportWorth(benchmark::State& state, Score without, Score with, int cost) {
-    state.counters["rice"] = cost;
+void reportWorth(benchmark::State& state, Score without, Score with) {
     state.counters["wins_%"] = with.wins;
     state.counters["wins_without_%"] = without.wins;
     state.counters["more_kills_%"] = with.kills - without.kills;
@@ -167,7 +159,8 @@ void heroWorth(benchmark::State& state) {
     static const Score without = scoreOf(trial);
     trial.heroes.push_back({id, cardsOnTrial});
     for (auto _ : state)
-        reportWorth(state, without, scoreOf(trial), NewGame(1).player().heroes.find(id)->upc8);
+        reportWorth(state, without, scoreOf(trial));
+    state.counters["rice"] = NewGame(1).player().heroes.find(id)->upc8;
 }
 
 // Four of the item join nine gunners and three shield bearers.
@@ -177,7 +170,8 @@ void itemWorth(benchmark::State& state) {
     static const Score without = scoreOf(trial);
     trial.items = {{id, cardsOnTrial}};
     for (auto _ : state)
-        reportWorth(state, without, scoreOf(trial), NewGame(1).player().items.find(id)->mana);
+        reportWorth(state, without, scoreOf(trial));
+    state.counters["rice"] = NewGame(1).player().items.find(id)->mana;
 }
 
 void once(benchmark::internal::Benchmark* run) {
@@ -189,9 +183,9 @@ BENCHMARK_CAPTURE(firstRunTeam, stage1_newcomer, 1, Hands::newcomer())->Apply(on
 BENCHMARK_CAPTURE(firstRunTeam, stage15, 15, Hands::practised())->Apply(once);
 BENCHMARK_CAPTURE(campaign, practised, Hands::practised(), {}, 10)->Apply(once);
 BENCHMARK_CAPTURE(campaign, newcomer, Hands::newcomer(), {}, 10)->Apply(once);
-BENCHMARK_CAPTURE(campaign, never_recruits, Hands::practised(), {.recruits = false}, 5)->Apply(once);
-BENCHMARK_CAPTURE(campaign, never_builds, Hands::practised(), {.builds = false}, 5)->Apply(once);
-BENCHMARK_CAPTURE(campaign, never_equips, Hands::practised(), {.equips = false}, 3)->Apply(once);
+BENCHMARK_CAPTURE(campaign, newcomer_never_recruits, Hands::newcomer(), {.recruits = false}, 5)->Apply(once);
+BENCHMARK_CAPTURE(campaign, newcomer_never_builds, Hands::newcomer(), {.builds = false}, 5)->Apply(once);
+BENCHMARK_CAPTURE(campaign, newcomer_never_equips, Hands::newcomer(), {.equips = false}, 3)->Apply(once);
 BENCHMARK(lastStage)->Apply(once);
 BENCHMARK(recovery)->ArgName("stage")->Arg(2)->Arg(15)->Arg(25)->Apply(once);
 BENCHMARK(heroWorth)->ArgName("id")->DenseRange(1, 11)->Apply(once);

@@ -14,7 +14,7 @@ constexpr float enemyPace = 36;       // units a second
 constexpr float fieldEdge = 850;      // no shot flies further
 constexpr float usualLaneLoad = 300;  // the hit points that even an empty lane must be ready for
 constexpr float dangerousLoad = 0.7f; // from here on a lane is worth an item or a bomb
-constexpr int lastSeconds = 12;       // when nothing is worth keeping any more
+constexpr int lastSeconds = 25;       // when nothing is worth keeping any more
 
 float damagePerSecond(const MapObject& hero) {
     // Of a fan, one bolt stays in the lane.
@@ -78,6 +78,16 @@ struct Lane {
     bool frozen = false;
 };
 
+bool isBomb(int heroId) {
+    return heroId == role::radiusBomb || heroId == role::laneBomb;
+}
+
+// There are rice and room for heroes who wait behind the bombs in the hand.
+bool holdsUpCards(const play& battle) {
+    return battle.mp() == highestMp && std::ssize(battle.field().units) < standCount &&
+           !std::ranges::all_of(battle.reserves().heroReserve, isBomb, &ControlHeroUse::useId);
+}
+
 struct Drop {
     Vec2 point;
     float merit;
@@ -99,7 +109,7 @@ std::optional<Drop> dropOfBomb(const HeroObjectOpen& bomb, const Lane& lane, boo
 std::optional<Drop> dropOfHero(const HeroObjectOpen& hero, const Lane& lane, bool hurried) {
     if (lane.freeStands.empty())
         return {};
-    if (hero.id == role::radiusBomb || hero.id == role::laneBomb)
+    if (isBomb(hero.id))
         return dropOfBomb(hero, lane, hurried);
     if (!lane.frontStand())
         return Drop{lane.freeStands.front(), 0};
@@ -174,9 +184,7 @@ void BattleBot::makeMove(const play& battle) {
 bool BattleBot::tryCard(const play& battle, const Card& card) {
     if (!card.cardEnabled)
         return false;
-    const bool holdsUpCards = !battle.reserves().heroReserve.empty() && battle.mp() == highestMp &&
-                              std::ssize(battle.field().units) < standCount;
-    const bool hurried = holdsUpCards || game.player().playTime < lastSeconds;
+    const bool hurried = holdsUpCards(battle) || game.player().playTime < lastSeconds;
     std::optional<Drop> best;
     for (int index = 0; index < laneCount; ++index) {
         const Lane lane(battle, index);
