@@ -1,6 +1,6 @@
 // How fast a battle runs and draws.
 #include "Measure.h"
-#include "support/Skirmisher.h"
+#include "support/BattleBot.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ void battleWithoutWindow(benchmark::State& state) {
             hero.it1 = hero.it2 = 20;
         }
         game.enterBattle(30);
-        const double seconds = secondsFor([&game] { Skirmisher(game).playToTheEnd(); });
+        const double seconds = secondsFor([&game] { BattleBot(game).fight(); });
         state.SetIterationTime(seconds);
         total += seconds;
         played += battleSeconds - game.player().playTime;

@@ -1,7 +1,7 @@
 // What the game costs in waiting and in memory.
 #include "Measure.h"
+#include "support/BattleBot.h"
 #include "support/RealGame.h"
-#include "support/Skirmisher.h"
 
 #include <malloc.h>
 #include <unistd.h>
@@ -60,9 +60,9 @@ void memoryOverFiftyBattles(benchmark::State& state) {
             for (const auto& hero : game.player().heroes)
                 hero->countwar = hero->status > 0 ? 5 : 0;
             play& battle = game.enterBattle(i % 10 + 1);
-            for (Skirmisher bot(game); !battle.isOver(); game.render())
+            for (BattleBot bot(game); !battle.isOver(); game.render())
                 for (int second = 0; second < 10; ++second)
-                    bot.playSecond();
+                    bot.playTurn();
             battle.actionPlayDelegate(BattleOp::Leave, 0, 0, 0);
             game.waitFor(Screen::Hub);
             game.settle();

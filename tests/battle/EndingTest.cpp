@@ -4,7 +4,7 @@
 #include "battle/OpenOver.h"
 #include "battle/OpenPause.h"
 #include "shell/state/Rules.h"
-#include "support/Skirmisher.h"
+#include "support/BattleBot.h"
 
 namespace {
 
@@ -333,7 +333,7 @@ TEST_F(WholeBattle, EveryScreenShowsInBothLanguages) {
         click("close.png");
         look("pause");
         click(Text::Continue);
-        Skirmisher(*this).playToTheEnd();
+        BattleBot(*this).fight();
         wait(6);
         look("result");
         EXPECT_EQ(std::ranges::count_if(frames(), [](const std::string& frame) { return frame.ends_with("_en.png"); }),
@@ -348,10 +348,10 @@ TEST(Replay, TheSameSeedAndTouchesGiveTheSameBattle) {
         GameDriver game(seed);
         game.startAtHub();
         const play& battle = game.enterBattle(5);
-        Skirmisher skirmisher(game);
+        BattleBot bot(game);
         std::string story;
         while (!battle.isOver()) {
-            skirmisher.playSecond();
+            bot.playTurn();
             for (const MapObject* enemy : battle.field().enemies)
                 story += fmt::format("{} {} {};", enemy->lane, enemy->position().x, enemy->hp);
         }

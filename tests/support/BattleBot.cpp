@@ -154,11 +154,15 @@ void BattleBot::enter(int stage) {
 
 bool BattleBot::fight() {
     const play& battle = game.the<play>();
-    while (!battle.isOver()) {
-        makeMove(battle);
-        game.wait(hands.secondsPerMove);
-    }
+    while (!battle.isOver())
+        playTurn();
     return game.player().playWin;
+}
+
+void BattleBot::playTurn() {
+    if (const play& battle = game.the<play>(); !battle.isOver())
+        makeMove(battle);
+    game.wait(hands.secondsPerMove);
 }
 
 void BattleBot::leave() {

@@ -27,6 +27,8 @@ public:
     void enter(int stage);
     bool fight();
     void leave();
+    // One turn of a fight: at most one card, and the time that the hands take over it.
+    void playTurn();
 
 private:
     using Card = ControlHeroObjectView;
