@@ -205,6 +205,7 @@ Ref<const Font> Assets::readFont(std::string_view name) {
         return nullptr;
 
     loaded->lineHeight = number(root, "lineHeight");
+    loaded->sheen = number(root, "sheen");
     for (const pugi::xml_node glyph : root.children("glyph"))
         loaded->glyphs[glyph.attribute("code").as_uint()] = {readPatch(glyph, *loaded->texture),
                                                              number(glyph, "advance")};

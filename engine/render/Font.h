@@ -31,6 +31,7 @@ struct Font {
 
     Ref<Texture> texture;
     float lineHeight = 0;
+    float sheen = 0; // the share of the letters' own white that shows through any tint
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, float> kerning;
 };

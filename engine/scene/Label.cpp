@@ -6,6 +6,17 @@
 
 namespace engine {
 
+namespace {
+
+Color towardsWhite(Color color, float share) {
+    const auto lift = [share](std::uint8_t level) {
+        return static_cast<std::uint8_t>(level + static_cast<float>(255 - level) * share);
+    };
+    return {lift(color.r), lift(color.g), lift(color.b)};
+}
+
+} // namespace
+
 Ref<Label> Label::create(std::string_view text, std::string_view fontName) {
     auto label = std::make_shared<Label>();
     label->font = assets().font(fontName);
@@ -50,9 +61,12 @@ void Label::layOut() {
 }
 
 void Label::draw(DrawList& list, const Transform& toView, float alpha) const {
+    if (!font)
+        return;
+    const Color tint = towardsWhite(color(), font->sheen);
     const Transform shrunk = toView * Transform::place({}, {shrink, shrink}, 0, {});
     for (const Patch& glyph : layout.glyphs)
-        list.add(*font->texture, glyph, shrunk, {color(), alpha});
+        list.add(*font->texture, glyph, shrunk, {tint, alpha});
 }
 
 } // namespace engine

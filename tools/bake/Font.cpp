@@ -205,7 +205,7 @@ void describeKerning(const std::vector<Glyph>& glyphs, const Face& face, pugi::x
 void bakeFont(Job& job, const fs::path& file) {
     const auto description = loadXml(job.input(file), "font");
     const Element source(description.document_element(), file);
-    source.allow({"face", "letters", "size", "lineHeight", "baseline", "outline", "tracking"});
+    source.allow({"face", "letters", "size", "lineHeight", "baseline", "outline", "tracking", "sheen"});
     const Style style{source.number("size"), source.number("baseline"), source.number("outline", 0),
                       source.number("tracking", 0)};
     const Face face(job.input(file.parent_path() / source.text("face")), style.size);
@@ -223,6 +223,7 @@ void bakeFont(Job& job, const fs::path& file) {
     auto font = document.append_child("font");
     font.append_attribute("image") = (name + ".png").c_str();
     addNumber(font, "lineHeight", source.number("lineHeight"));
+    addNumber(font, "sheen", source.number("sheen", 0));
     describeGlyphs(glyphs, atlas, font);
     describeKerning(glyphs, face, font);
     atlas.image.save(job.output(name + ".png"));
