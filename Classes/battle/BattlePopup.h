@@ -13,5 +13,14 @@ protected:
 
     void send(BattleOp op, int kind = 0) { delegate->actionPlayDelegate(op, 0, kind, 0); }
 
+    // A lacquer board for a popup that has no form. Its quarters are one picture, mirrored, to spare texture memory.
+    void addBacking() {
+        for (const Vec2 mirror : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
+            Sprite* quarter = addPicture(*this, "mvboardquarter.png", {400, 258});
+            quarter->setAnchor({1, 0});
+            quarter->setScale(mirror);
+        }
+    }
+
     ActionPlayDelegate* delegate = nullptr;
 };

@@ -3,10 +3,14 @@
 namespace {
 
 constexpr int cellCount = 24;
-constexpr SlotStyle cellStyle{
-    .emptyIcon = "mvitemunlock.png",
-    .countPosition = {50, 20},
-    .count = {.edge = Edge::Right, .color = colors::magenta, .z = 110, .tag = 71, .room = {44, 0}}};
+constexpr SlotStyle cellStyle{.emptyIcon = "mvitemunlock.png",
+                              .count = {.font = fonts::numbers,
+                                        .scale = 0.52f,
+                                        .edge = Edge::Right,
+                                        .color = colors::magenta,
+                                        .z = 110,
+                                        .tag = 71,
+                                        .room = {44, 0}}};
 
 } // namespace
 
@@ -22,7 +26,8 @@ void ControlViewPlayGo::setPlayer(PlayerClass* state) {
 void ControlViewPlayGo::openView(const Reserve& reserve, int kind) {
     if (shownKind != reserveView::closed && shownKind != kind)
         return;
-    shownKind = kind;
+    if (std::exchange(shownKind, kind) != kind)
+        addPicture(*form, kind == reserveView::heroes ? "mvreserveheroes.png" : "mvreserveenemies.png", {207.5f, 369});
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i >= reserve.size()) {
             cells[i]->clear();

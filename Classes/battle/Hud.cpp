@@ -57,8 +57,9 @@ void ControlStarPlay::addStarControl(Node& screen) {
     killBar->setValue(player->killCount);
     killBar->label =
         addLabel(screen, "0%", {300, 440}, {.font = fonts::numbers, .scale = 1, .z = 1600, .room = {76, 0}});
-    addPicture(screen, "mvbgtip.png", {550, 440}, {.z = 1000});
-    tipLabel = addLabel(screen, {}, {550, 445}, {.scale = 0.6f, .z = 1600, .lineWidth = 350, .room = {0, 50}});
+    tipPanel = addPicture(screen, "mvbgtip.png", {550, 440}, {.z = 1000});
+    tipPanel->setVisible(false);
+    tipLabel = addLabel(screen, {}, {550, 442}, {.scale = 0.7f, .z = 1600, .lineWidth = 360, .room = {0, 56}});
 }
 
 void ControlStarPlay::updateScore() {
@@ -80,4 +81,5 @@ void ControlStarPlay::updateScore() {
 void ControlStarPlay::updateTip(int heroId) {
     const HeroObjectOpen* hero = player->heroes.find(heroId);
     tipLabel->setText(hero ? hero->des : "");
+    tipPanel->setVisible(hero != nullptr);
 }

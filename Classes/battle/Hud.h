@@ -40,11 +40,12 @@ public:
     void addStarControl(Node& screen);
     // Counts one kill.
     void updateScore();
-    // 0 empties it.
+    // 0 hides it.
     void updateTip(int heroId);
 
 private:
     Sprite* gradePicture = nullptr;
     RuneClass* killBar = nullptr;
+    Sprite* tipPanel = nullptr;
     Label* tipLabel = nullptr;
 };

@@ -11,8 +11,12 @@ namespace {
 constexpr int lastLevelWithoutInterstitial = 5;
 constexpr int veteransShown = 5;
 constexpr SlotStyle heroCell{.scale = 0.8f,
-                             .countPosition = {50, 20},
-                             .count = {.edge = Edge::Right, .color = colors::magenta, .z = 15, .room = {46, 0}}};
+                             .count = {.font = fonts::numbers,
+                                       .scale = 0.55f,
+                                       .edge = Edge::Right,
+                                       .color = colors::magenta,
+                                       .z = 15,
+                                       .room = {50, 0}}};
 
 constexpr LabelStyle line(int tag) {
     return {.edge = Edge::Left, .z = 600, .tag = tag, .room = {240, 0}};
@@ -39,6 +43,7 @@ void OpenOver::setPlayer(PlayerClass* state) {
         send(BattleOp::Achieve, quest);
     recomputeCombatPower(*player);
 
+    addBacking();
     addVerdict();
     addSpoils(rewards);
     if (rewards.piece != 0)
@@ -80,9 +85,9 @@ void OpenOver::addSpoils(const Rewards& rewards) {
 }
 
 void OpenOver::addPiece(int piece) {
-    addPicture(*this, numbered("collecticon", piece), {530, 213}, {.scale = 0.1f, .z = 5, .tag = 0})
-        ->run({scaleTo(0.2f, 1.5f), scaleTo(0.25f, 1)});
-    addLabel(*this, "+1", {586, 213}, {.font = fonts::numbers, .scale = 0.7f, .z = 10});
+    addPicture(*this, numbered("collecticon", piece), {530, 212}, {.scale = 0.1f, .z = 5, .tag = 0})
+        ->run({scaleTo(0.2f, 1.5f), scaleTo(0.25f, 0.8f)});
+    addLabel(*this, "+1", {580, 212}, {.font = fonts::numbers, .scale = 0.7f, .z = 10});
 }
 
 void OpenOver::addLevel(bool levelledUp) {
@@ -117,7 +122,9 @@ void OpenOver::addVeterans(const Rewards& rewards) {
 
 void OpenOver::addButtons() {
     // Sharing a result is not offered yet, so this button does nothing.
-    captionOf(*addButton(Text::Share, {530, 150}, [] {})).setColor(colors::magenta);
+    Button* share = addButton(Text::Share, {530, 150}, [] {});
+    share->setNormalFrame("btsmalldark.png");
+    captionOf(*share).setColor(colors::magenta);
     addButton(Text::Rate, {400, 150}, &InterfaceJNI::starGame);
     addButton(Text::Close, {270, 150}, &Popup::menuCloseCallback);
     addCloseButton();

@@ -26,6 +26,7 @@ void OpenCave::setPlayer(PlayerClass* state) {
     player = state;
     addTitle(Text::CaveTitle);
     addLabel(*form, text(Text::CaveHint), {210, 367}, {.color = colors::green, .z = 10, .lineWidth = 475});
+    addPicture(*form, "mvcave.png", {210, 222});
     addPrice(*form, singlePrice, {130, 80});
     addPrice(*form, tenPrice, {265, 80});
     singleButton = addButton(Text::CaveOne, {145, 40}, &OpenCave::menuHero1Callback);

@@ -46,9 +46,10 @@ void OpenGoldPurchace::addShopItem(int packageId) {
         return;
 
     const bool doubled = player->profile->isnappc[static_cast<std::size_t>(packageId - 1)];
-    addLabel(cell, fmt::format("{}{}", units * moneyPerPriceUnit, doubled ? "X2" : ""), {115, 125},
-             {.font = fonts::numbers, .scale = 0.5f, .edge = Edge::Right});
-    addPicture(cell, icons::money, {128, 125}, {.scale = 0.5f, .z = 10, .tag = 10});
+    const Label* amount = addLabel(cell, fmt::format("{}{}", units * moneyPerPriceUnit, doubled ? "X2" : ""),
+                                   {115, 119}, {.font = fonts::numbers, .scale = 0.45f, .edge = Edge::Right});
+    fitPlate(*addPicture(cell, "mvcountplate.png", {}, {.z = 11}), *amount);
+    addPicture(cell, icons::money, {128, 119}, {.scale = 0.5f, .z = 12, .tag = 10});
     if (doubled)
         addPicture(cell, "mvx2.png", {25, 125}, {.z = 12, .tag = badgeTag});
 }

@@ -47,6 +47,7 @@ void ListHero::iniHero() {
 }
 
 void ListHero::iniViewHero() {
+    addPicture(*form, "mvhalo.png", {370, 288});
     badge = addPicture(*form, "donghanh0.png", {320, 380}, {.z = 15, .tag = 10});
     name = addLabel(*form, {}, {350, 385}, {.edge = Edge::Left, .tag = 11, .room = {270, 0}});
     addPicture(*form, "mvitemvong0.png", {470, 320});
@@ -55,8 +56,9 @@ void ListHero::iniViewHero() {
     experience->setEmpty();
     attack = addLabel(*form, {}, {520, 310}, statLine(15));
     health = addLabel(*form, {}, {520, 280}, statLine(16));
-    addPicture(*form, "mvbgtip.png", {395, 170}, {.z = 1000})->setScale({0.77f, 1.2f});
-    description = addLabel(*form, {}, {395, 171}, {.z = 1600, .tag = 17, .lineWidth = 250, .room = {0, 68}});
+    addPicture(*form, "mvbgtip.png", {391, 170}, {.z = 1000})->setScale({0.73f, 1.2f});
+    description =
+        addLabel(*form, {}, {391, 172}, {.scale = 0.72f, .z = 1600, .tag = 17, .lineWidth = 260, .room = {0, 68}});
 
     Menu* equipment = addMenu(equipmentMenuTag);
     for (int type = 1; type <= equipmentTypeCount; ++type)

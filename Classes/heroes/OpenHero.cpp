@@ -11,6 +11,7 @@ void OpenHero::setPlayer(PlayerClass* state) {
     timeNow = clockTime();
     premium = addPool(DrawKind::PremiumSingle, DrawKind::PremiumTen, icons::money, 150, 11);
     gold = addPool(DrawKind::GoldSingle, DrawKind::GoldTen, icons::gold, 540, 16);
+    addPicture(*form, "mvline.png", {350, 210})->setRotation(90);
     addCloseButton();
     everySecond(&OpenHero::updateSecond);
     open();
@@ -21,6 +22,7 @@ OpenHero::PoolView OpenHero::addPool(DrawKind single, DrawKind ten, std::string_
     const RecruitPool& pool = poolOf(single);
     for (int grade = pool.lowestGrade; grade <= pool.topGrade; ++grade)
         addPicture(*form, numbered("donghanh", grade), {x - 70 + 50 * (grade - pool.lowestGrade), 360}, {.tag = 15});
+    addPicture(*form, currency == icons::money ? "mvpooljade.png" : "mvpoolgold.png", {x, 235});
     addPicture(*form, "mvruouct.png", {x, 240}, {.tag = 15});
     Button* singleButton = addDrawButton(single, currency, x - 60, countdownTag + 1);
     addDrawButton(ten, currency, x + 70, countdownTag + 1);

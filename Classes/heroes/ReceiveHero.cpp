@@ -7,11 +7,9 @@ namespace {
 constexpr int boardSlotCount = 30;
 constexpr std::string_view costIcon = "mvplayeat.png";
 
-constexpr SlotStyle boardStyle{.countPosition = {27, 13}, .count = {.edge = Edge::Left, .tag = 1}};
-constexpr SlotStyle queueStyle{.emptyGrade = 1,
-                               .cover = "mvitem0lock.png",
-                               .countPosition = {50, 20},
-                               .count = {.edge = Edge::Right, .tag = 1, .room = {44, 0}}};
+constexpr SlotStyle boardStyle{.countPosition = {27, 12},
+                               .count = {.font = fonts::numbers, .scale = 0.52f, .edge = Edge::Left, .tag = 1}};
+constexpr SlotStyle queueStyle{.emptyGrade = 1, .cover = "mvitem0lock.png"};
 
 } // namespace
 

@@ -9,7 +9,7 @@ void OpenDialog::setItem(DialogType newType, int newValue, std::string_view mess
     type = newType;
     value = newValue;
     addShield(*form);
-    addLabel(*form, message, {207.5f, 170}, {.z = 600, .tag = 14, .lineWidth = 430, .room = {0, 120}});
+    addLabel(*form, message, {207.5f, 165}, {.z = 600, .tag = 14, .lineWidth = 430, .room = {0, 120}});
     if (two) {
         addButton(Text::Confirm, {145, 40}, &OpenDialog::menuNap1Callback);
         addButton(Text::Cancel, {280, 40}, &Popup::menuCloseCallback);

@@ -3,6 +3,7 @@
 void OpenLanguge::setPlayer(PlayerClass* state) {
     player = state;
     const bool vietnamese = player->languge == language::vietnamese;
+    addPicture(*form, "mvlanguagetitle.png", {207.5f, 203});
     addLanguage(language::english, {145, 140}, !vietnamese);
     addLanguage(language::vietnamese, {280, 140}, vietnamese);
     addCloseButton();

@@ -44,6 +44,13 @@ Sprite* addPicture(Node& parent, std::string_view frame, Vec2 position, const Pi
     return picture;
 }
 
+void fitPlate(Sprite& plate, const Label& number) {
+    const auto box = number.boundingBox();
+    plate.setPosition({(box.left + box.right) / 2, number.position().y});
+    plate.setScale({(box.right - box.left + 5) / plate.size().width, 1});
+    plate.setVisible(!number.text().empty());
+}
+
 Button* addCaptionButton(Menu& buttons, std::string_view caption, Vec2 position, Button::Callback callback) {
     Button* button = buttons.addChild(Button::create("btsmall.png", position, std::move(callback)));
     button->setDisabledFrame("btsmall_dis.png");

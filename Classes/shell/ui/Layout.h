@@ -58,6 +58,9 @@ struct PictureStyle {
 Label* addLabel(Node& parent, std::string_view text, Vec2 position, const LabelStyle& style = {});
 Sprite* addPicture(Node& parent, std::string_view frame, Vec2 position, const PictureStyle& style = {});
 
+// Stretches a "mvcountplate.png" under a number that has to be read over a picture. An empty label hides it.
+void fitPlate(Sprite& plate, const Label& number);
+
 inline constexpr int captionTag = 10;
 
 // The game's ordinary button, with its caption.

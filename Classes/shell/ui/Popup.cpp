@@ -74,7 +74,7 @@ void Popup::onRemoved() {
 
 void Popup::addTitle(std::string_view title, float y) {
     Sprite* plate = addPicture(*form, "mvtitle.png", {100, y}, {.tag = 5});
-    addLabel(*plate, title, {96.5f, 30}, {.tag = 1, .room = {146, 0}});
+    addLabel(*plate, title, {96.5f, 33}, {.tag = 1, .room = {146, 0}});
 }
 
 Menu* Popup::addMenu(int tag, int z) {

@@ -10,6 +10,8 @@ Slot* Slot::addTo(Menu& slots, int index, Vec2 position, const SlotStyle& style,
         slot->setCallback([slot, handler = std::move(handler)] { handler(*slot); });
     slot->setScale(style.scale);
     slot->icon = addPicture(*slot, style.emptyIcon, middle, {.z = -5, .tag = 10});
+    slot->countPlate = addPicture(*slot, "mvcountplate.png", {}, {.z = 10});
+    slot->countPlate->setVisible(false);
     slot->caption = addLabel(*slot, {}, style.countPosition, style.count);
     if (!style.cover.empty()) {
         slot->mark = addPicture(*slot, style.cover, middle, {.z = -2});
@@ -23,6 +25,7 @@ void Slot::show(int id, std::string_view iconFrame, int grade, std::string_view 
     setNormalFrame(numbered(style.frame, grade));
     setIcon(iconFrame);
     caption->setText(count);
+    fitPlate(*countPlate, *caption);
     setLocked(false);
 }
 

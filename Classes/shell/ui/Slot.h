@@ -10,8 +10,8 @@ struct SlotStyle {
     std::string_view emptyIcon = "mvitemlock.png";
     std::string_view cover; // lies between icon and frame, hidden at first; it is the slot's `mark`
     float scale = 1;
-    Vec2 countPosition{55, 15};
-    LabelStyle count{.font = fonts::numbers, .scale = 0.6f, .edge = Edge::Right, .tag = 1, .room = {50, 0}};
+    Vec2 countPosition{55, 12};
+    LabelStyle count{.font = fonts::numbers, .scale = 0.52f, .edge = Edge::Right, .tag = 1, .room = {50, 0}};
 };
 
 // A place for a hero or an item: its icon in the frame of its grade, with a count. It is enabled while it is filled.
@@ -31,6 +31,7 @@ public:
 
 private:
     SlotStyle style;
+    Sprite* countPlate = nullptr;
 };
 
 // The centre of cell `index` in a grid that is filled row by row, from the top left cell at `first`.
@@ -38,6 +39,6 @@ constexpr Vec2 gridPosition(int index, int columns, Vec2 first, Vec2 pitch = {65
     return first + Vec2{pitch.x * static_cast<float>(index % columns), -pitch.y * static_cast<float>(index / columns)};
 }
 
-// The same look where there is nothing to press. A missing hero shows as a lock.
+// The same look where there is nothing to press. A missing hero shows as a vacant place.
 void addHeroPortrait(Node& parent, const HeroObjectOpen* hero, Vec2 position, float scale = 1);
 void addItemPortrait(Node& parent, const ItemObjectOpen& item, Vec2 position);
