@@ -11,8 +11,7 @@ void DialogItemGet::setDialog(const HeroObjectOpen& hero, int count, int index, 
     setSize({60, 60});
     setPosition(Vec2{400, 350} + Vec2{65 * (index - (total - 1) / 2.0), 0});
     addPicture(*this, numbered("heroiconvong", hero.id), {30, 30}, {.z = -5});
-    addLabel(*this, fmt::format("+{}", count), {62, 8},
-             {.font = fonts::numbers, .scale = 0.65f, .edge = Edge::Right, .z = 600, .tag = 11});
+    addCount(*this, fmt::format("+{}", count), {56, 9}, 600, 11);
     run({delay(1.5f + 0.2f * static_cast<float>(index)), call([this] { DialogItemGetstep(); })});
 }
 

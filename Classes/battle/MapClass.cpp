@@ -77,7 +77,7 @@ void MapClass::addHeroEp(const HeroObjectOpen& record, int lane, const FieldObje
     const Figure figure = isHero ? Figure::Hero : Figure::Soldier;
     unit.armature = unit.addChild(delegate->getAnimationDelegate(figure, record.id, {40, 40}), 10, 0);
     unit.armature->setScale({isHero ? figureScale : -figureScale, figureScale});
-    addHealthBar(unit, isHero ? "mvnamecharhp.png" : "mvnamecharhp2.png", {40, 20}, 16);
+    addHealthBar(unit, isHero ? "mvnamecharhp.png" : "mvnamecharhp2.png", {40, 27}, 16);
     if (isHero && unit.isBomb())
         unit.fuse = addLabel(unit, std::to_string(unit.wait), {40, 110},
                              {.font = fonts::numbers, .scale = 0.6f, .z = 600, .tag = 12});

@@ -44,11 +44,11 @@ void OpenOver::setPlayer(PlayerClass* state) {
     recomputeCombatPower(*player);
 
     addBacking();
+    addPicture(*this, "mvline.png", {400, 280}, {.scale = 0.8f, .tag = 0})->setRotation(90);
     addVerdict();
     addSpoils(rewards);
     if (rewards.piece != 0)
         addPiece(rewards.piece);
-    addPicture(*this, "mvline.png", {400, 280}, {.scale = 0.8f, .tag = 0})->setRotation(90);
     addLevel(rewards.levelledUp);
     addVeterans(rewards);
     addButtons();
@@ -62,7 +62,7 @@ void OpenOver::addVerdict() {
     const std::string title = fmt::format("{}{}.png", won ? "gochienthang" : "gothatbai",
                                           player->languge == language::vietnamese ? "" : "_en");
     addPicture(*this, title, {400, 420}, {.tag = 15});
-    addPicture(*this, numbered("donghanh", player->starGrade), {60, 320}, {.scale = 1.5f, .tag = 15});
+    addPicture(*this, numbered("donghanh", player->starGrade), {68, 322}, {.scale = 1.5f, .tag = 15});
 }
 
 void OpenOver::addSpoils(const Rewards& rewards) {

@@ -46,9 +46,7 @@ void OpenGoldPurchace::addShopItem(int packageId) {
         return;
 
     const bool doubled = player->profile->isnappc[static_cast<std::size_t>(packageId - 1)];
-    const Label* amount = addLabel(cell, fmt::format("{}{}", units * moneyPerPriceUnit, doubled ? "X2" : ""),
-                                   {115, 119}, {.font = fonts::numbers, .scale = 0.45f, .edge = Edge::Right});
-    fitPlate(*addPicture(cell, "mvcountplate.png", {}, {.z = 11}), *amount);
+    addCount(cell, fmt::format("{}{}", units * moneyPerPriceUnit, doubled ? "X2" : ""), {115, 119}, 11);
     addPicture(cell, icons::money, {128, 119}, {.scale = 0.5f, .z = 12, .tag = 10});
     if (doubled)
         addPicture(cell, "mvx2.png", {25, 125}, {.z = 12, .tag = badgeTag});

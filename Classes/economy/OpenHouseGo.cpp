@@ -37,13 +37,13 @@ void OpenHouseGo::openHouse(HouseObjectOpen& shown) {
     addPicture(*form, numbered("mvhouse", house->id), {100, 350}, {.z = 10, .tag = 5});
     status = addLabel(*form, {}, {190, 375}, {.edge = Edge::Left, .z = 10, .tag = 32, .room = {150, 0}});
     countdown = addLabel(*form, {}, {290, 345}, {.color = colors::red, .z = 10, .tag = 33});
-    Label* description = addLabel(*form, house->des, {20, 290},
+    Label* description = addLabel(*form, house->des, {26, 290},
                                   {.edge = Edge::Left, .z = 5, .tag = 34, .lineWidth = 440, .room = {0, 100}});
     description->setAnchor({0, 1});
-    levelLine = addLabel(*form, {}, {20, description->boundingBox().bottom - 20}, formLine(35));
+    levelLine = addLabel(*form, {}, {26, description->boundingBox().bottom - 20}, formLine(35));
     addPicture(*form, "mvline.png", {207.5f, 150}, {.z = 5});
-    goldLine = {*form, {}, icons::gold, {20, 130}, formLine(38), {.tag = 39}};
-    costLine = {*form, {}, icons::gold, {20, 100}, formLine(36, colors::magenta), {.tag = 37}};
+    goldLine = {*form, {}, icons::gold, {26, 130}, formLine(38), {.tag = 39}};
+    costLine = {*form, {}, icons::gold, {26, 100}, formLine(36, colors::magenta), {.tag = 37}};
 
     timeNow = clockTime();
     if (secondsLeft() > 0)

@@ -7,7 +7,7 @@ namespace {
 constexpr int boardSlotCount = 30;
 constexpr std::string_view costIcon = "mvplayeat.png";
 
-constexpr SlotStyle boardStyle{.countPosition = {27, 12},
+constexpr SlotStyle boardStyle{.countPosition = {28, 11},
                                .count = {.font = fonts::numbers, .scale = 0.52f, .edge = Edge::Left, .tag = 1}};
 constexpr SlotStyle queueStyle{.emptyGrade = 1, .cover = "mvitem0lock.png"};
 

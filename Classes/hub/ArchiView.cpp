@@ -56,8 +56,7 @@ void ArchiView::addReward(AppObject& row, int heroId, int cards, Vec2 position) 
     const HeroObjectOpen* hero = player->heroes.find(heroId);
     addHeroPortrait(row, hero, position);
     if (hero)
-        addLabel(row, std::to_string(cards), position + Vec2{25, -14},
-                 {.font = fonts::numbers, .scale = 0.7f, .edge = Edge::Right, .z = 12, .room = {50, 0}});
+        addCount(row, std::to_string(cards), position + Vec2{25, -18}, 12);
 }
 
 void ArchiView::showClaimed(AppObject& row) {

@@ -33,7 +33,7 @@ void OpenGiftcode::openList() {
     const auto addGift = [this, &position](std::string_view picture, int amount) {
         addPicture(*form, picture, position, {.z = 10});
         Sprite* frame = addPicture(*form, "mvitem6.png", position, {.z = 20, .tag = 0});
-        addLabel(*frame, std::to_string(amount), {55, 20}, {.edge = Edge::Right, .z = 300});
+        addCount(*frame, std::to_string(amount), {55, 12}, 300);
         position.x += 65;
     };
     addGift(icons::money, giftMoney);

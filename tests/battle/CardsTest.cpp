@@ -92,12 +92,12 @@ protected:
         press(heroSlot);
         moveFinger(standAt(5) + Vec2{30, 32});
         ASSERT_TRUE(shows(hero(blocker).des));
-        ASSERT_THAT(frames(), Contains("mvherostand_select.png"));
+        ASSERT_THAT(frames(), testing::IsSupersetOf({"mvherostand_select.png", "mvbgtip.png"}));
     }
 
     void expectNoDrag() {
         EXPECT_FALSE(shows(hero(blocker).des));
-        EXPECT_THAT(frames(), Not(Contains(testing::AnyOf("mvherostand_select.png", "mvmapline.png"))));
+        EXPECT_THAT(frames(), Not(Contains(testing::AnyOf("mvherostand_select.png", "mvmapline.png", "mvbgtip.png"))));
         for (const auto* card : hand().heroCards)
             EXPECT_EQ(card->position(), card->slot->position());
     }

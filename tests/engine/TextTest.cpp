@@ -68,6 +68,14 @@ TEST_F(Labels, DrawTheirLinesFromTheTopCentredAndTinted) {
     EXPECT_THAT(drawn()[3].color, ElementsAre(1, 2, 3, 255));
 }
 
+TEST_F(Labels, TakeTheirFontsSheen) {
+    package("pale.fnt", R"(<font image="image.png" lineHeight="20" sheen="0.5">
+        <glyph code="97" advance="10" w="8" h="8" right="10" top="20"/></font>)");
+    show(Label::create("a", "pale.fnt"))->setColor({255, 0, 55});
+    ASSERT_EQ(drawn().size(), 1);
+    EXPECT_THAT(drawn()[0].color, ElementsAre(255, 127, 155, 255));
+}
+
 TEST_F(Labels, ShrinkIntoTheirRoomAndGrowBack) {
     const auto label = Label::create("abcdefghij", "font.fnt");
     label->setRoom({50, 0});

@@ -51,6 +51,14 @@ void fitPlate(Sprite& plate, const Label& number) {
     plate.setVisible(!number.text().empty());
 }
 
+void addCount(Node& parent, std::string_view text, Vec2 position, int z, int tag) {
+    Sprite* plate = addPicture(parent, "mvcountplate.png", position, {.z = z});
+    fitPlate(
+        *plate,
+        *addLabel(parent, text, position,
+                  {.font = fonts::numbers, .scale = 0.5f, .edge = Edge::Right, .z = z, .tag = tag, .room = {64, 0}}));
+}
+
 Button* addCaptionButton(Menu& buttons, std::string_view caption, Vec2 position, Button::Callback callback) {
     Button* button = buttons.addChild(Button::create("btsmall.png", position, std::move(callback)));
     button->setDisabledFrame("btsmall_dis.png");

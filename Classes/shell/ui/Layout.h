@@ -60,6 +60,8 @@ Sprite* addPicture(Node& parent, std::string_view frame, Vec2 position, const Pi
 
 // Stretches a "mvcountplate.png" under a number that has to be read over a picture. An empty label hides it.
 void fitPlate(Sprite& plate, const Label& number);
+// A number that never changes, on its plate. The position is that of its right end.
+void addCount(Node& parent, std::string_view text, Vec2 position, int z, int tag = Node::noTag);
 
 inline constexpr int captionTag = 10;
 
