@@ -29,7 +29,7 @@ double peakOfEmptyWindow(const VirtualDesktop& desktop) {
     return window.peakMegabytes();
 }
 
-// A battle has every sheet loaded. On software GL the textures count too, which a graphics card would hold.
+// Through the hub and two battles. On software GL the textures count too, which a graphics card would hold.
 void peakMemory(benchmark::State& state) {
     for (auto _ : state) {
         const VirtualDesktop desktop;

@@ -25,10 +25,11 @@ GameLoop::GameLoop(engine::Application& game, const engine::Files& files)
       controls(window, core.input()) {}
 
 void GameLoop::run() {
-    // The launch is made up for like any other stall, so it adds little to the loading screen's time.
-    restartClock();
+    const auto launched = std::chrono::steady_clock::now();
     if (!application.launch() || !core.hasView())
         throw std::runtime_error("Bannerfield could not start");
+    // The player has been waiting since the launch, so the loading screen does not add all of its time to that.
+    clock = StepClock(std::chrono::steady_clock::now(), launched);
     while (!quitting) {
         if (minimised)
             SDL_WaitEventTimeout(nullptr, minimisedWaitMs);

@@ -50,8 +50,7 @@ void GlDisplay::open(const char* drivers, const engine::ContextAttributes& attri
 }
 
 engine::Ref<engine::Texture> GlDisplay::loadTexture(const std::string& path) {
-    PngReader image(path);
-    return renderer ? renderer->upload(image) : nullptr;
+    return renderer ? renderer->loadTexture(path) : nullptr;
 }
 
 void GlDisplay::drawScene() {

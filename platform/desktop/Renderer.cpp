@@ -3,14 +3,11 @@
 #include "desktop/Letterbox.h"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
-#include <SDL_video.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <span>
 #include <stdexcept>
-#include <utility>
 
 namespace desktop {
 
@@ -50,24 +47,6 @@ enum Attribute : GLuint { Position, Texel, Color };
 
 // As many as 16-bit indices reach.
 constexpr std::size_t quadsPerCall = 65536 / 4;
-// The gaps between the pictures of a sheet are wide enough for this many.
-constexpr int mipmapLevels = 2;
-// Sheets of more pixels than this hold the backdrops and forms, which stand at their full size. Mipmaps would make
-// them a third larger, and on software GL slower to draw, so they go without until the window is small.
-constexpr int largeSheet = 1'100'000;
-// Narrower than this, in pixels, a view shows even an unscaled picture at less than half its size.
-constexpr int smallViewWidth = 800;
-constexpr int rowsPerUpload = 32;
-
-struct GlTexture : engine::Texture {
-    GlTexture() { glGenTextures(1, &name); }
-    GlTexture(const GlTexture&) = delete;
-    GlTexture& operator=(const GlTexture&) = delete;
-    ~GlTexture() override { glDeleteTextures(1, &name); }
-
-    GLuint name = 0;
-    mutable bool mipmapped = false;
-};
 
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -127,63 +106,15 @@ Renderer::Renderer() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
-
-    // Plain ES 2 has no mipmaps for textures whose sides are not powers of two.
-    const bool laterVersion =
-        !std::string_view(reinterpret_cast<const char*>(glGetString(GL_VERSION))).starts_with("OpenGL ES 2");
-    hasMipmaps = laterVersion || SDL_GL_ExtensionSupported("GL_OES_texture_npot");
-    canLimitMipmaps = laterVersion || SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level");
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
 }
 
-engine::Ref<engine::Texture> Renderer::upload(PngReader& image) const {
-    const int width = image.width();
-    const int height = image.height();
-    if (width == 0 || std::max(width, height) > largestSide)
-        return nullptr;
-
-    auto texture = std::make_shared<GlTexture>();
-    texture->width = width;
-    texture->height = height;
-    glBindTexture(GL_TEXTURE_2D, texture->name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-
-    std::vector<PngReader::Pixel> strip;
-    for (int top = 0; top < height; top += rowsPerUpload) {
-        const int rows = std::min(rowsPerUpload, height - top);
-        strip.resize(static_cast<std::size_t>(width * rows));
-        if (!image.read(strip))
-            return nullptr;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-    }
-    if (width * height <= largeSheet) {
-        addMipmaps();
-        texture->mipmapped = true;
-    }
-    return texture;
-}
-
-void Renderer::addMipmaps() const {
-    if (!hasMipmaps)
-        return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    if (canLimitMipmaps)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, mipmapLevels);
-    glGenerateMipmap(GL_TEXTURE_2D);
-}
-
-void Renderer::draw(const engine::DrawList& list, int viewWidth) const {
+void Renderer::draw(const engine::DrawList& list, int viewWidth) {
+    textures.beginFrame(viewWidth);
     glClear(GL_COLOR_BUFFER_BIT);
     const std::span vertices(list.vertices());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     for (const auto& [texture, firstQuad, quadCount] : list.batches()) {
-        const auto& sheet = static_cast<const GlTexture&>(*texture);
-        glBindTexture(GL_TEXTURE_2D, sheet.name);
-        if (viewWidth < smallViewWidth && !std::exchange(sheet.mipmapped, true))
-            addMipmaps();
+        textures.bind(*texture);
         for (std::size_t done = 0; done < quadCount; done += quadsPerCall)
             drawQuads(firstQuad + done, std::min(quadCount - done, quadsPerCall));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/PngReader.h"
+#include "desktop/Textures.h"
 #include "engine/render/DrawList.h"
 
 namespace desktop {
@@ -11,18 +11,12 @@ class Renderer {
 public:
     Renderer();
 
-    // Null when the image is damaged or too large.
-    engine::Ref<engine::Texture> upload(PngReader& image) const;
+    engine::Ref<engine::Texture> loadTexture(const std::string& path) { return textures.load(path); }
     // Fills the viewport, which is that many pixels wide, with the view, and the rest of the surface with black.
-    void draw(const engine::DrawList& list, int viewWidth) const;
+    void draw(const engine::DrawList& list, int viewWidth);
 
 private:
-    // To the texture that is bound.
-    void addMipmaps() const;
-
-    int largestSide = 0;
-    bool hasMipmaps = false;
-    bool canLimitMipmaps = false;
+    Textures textures;
 };
 
 } // namespace desktop

@@ -16,6 +16,8 @@ public:
     static constexpr int mostAtOnce = 15;
 
     explicit StepClock(Time now) : start(now) {}
+    // Starts behind by the time since `meant`, a second at most, and goes at double pace until it has caught up.
+    StepClock(Time now, Time meant);
 
     // How many steps have fallen due since the last call.
     int takeDue(Time now);
@@ -26,6 +28,7 @@ private:
 
     Time start;
     Steps taken{0};
+    Steps owed{0};
 };
 
 } // namespace desktop

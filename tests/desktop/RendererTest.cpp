@@ -100,10 +100,24 @@ TEST_F(Rendering, ARunTooLongForOneCallIsDrawnToItsEnd) {
     EXPECT_EQ(shown(999, 16), white);
 }
 
+TEST_F(Rendering, ASheetThatHadToMakeRoomComesBackWhenItIsDrawn) {
+    constexpr int side = 1500;
+    const Ref<Texture> first = texture(side, side, [](int, int) { return red; });
+    std::vector<Ref<Texture>> others;
+    while (others.size() * side * side * sizeof(Pixel) < desktop::Textures::softwareBudget) {
+        display.render();
+        others.push_back(display.loadTexture(file));
+    }
+    paint(first, {0, 0, 100, 100});
+    EXPECT_EQ(shown(50, 50), red);
+}
+
 TEST_F(Rendering, APictureThatBreaksOffGivesNoTexture) {
     ASSERT_NE(plain(red), nullptr);
-    ASSERT_EQ(truncate(file.c_str(), 40), 0);
-    EXPECT_EQ(display.loadTexture(file), nullptr);
+    for (const int length : {45, 40, 0}) {
+        ASSERT_EQ(truncate(file.c_str(), length), 0);
+        EXPECT_EQ(display.loadTexture(file), nullptr) << length;
+    }
 }
 
 } // namespace

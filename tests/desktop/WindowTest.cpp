@@ -39,6 +39,14 @@ TEST(StepClock, MakesUpForAShortStallAndForgetsALongOne) {
     EXPECT_EQ(clock.takeDue(launch + 1h + 17ms), 1);
 }
 
+TEST(StepClock, CatchesUpWithALateStartAtDoublePaceAndByASecondAtMost) {
+    for (const auto& [late, extra] : {std::pair(500ms, 30), std::pair(9000ms, 60)}) {
+        StepClock clock(launch, launch - late);
+        for (int frame = 0; frame < 100; ++frame)
+            ASSERT_EQ(clock.takeDue(clock.nextDue()), frame < extra ? 2 : 1) << frame;
+    }
+}
+
 TEST(Letterbox, KeepsTheAspectAndMapsTouchesIntoTheView) {
     struct Case {
         int width, height;

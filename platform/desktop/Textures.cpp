@@ -1,0 +1,152 @@
+#include "desktop/Textures.h"
+
+#include "desktop/PngReader.h"
+#include "engine/io/Log.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL_video.h>
+#include <malloc.h>
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace {
+
+// The gaps between the pictures of a sheet are wide enough for this many.
+constexpr int mipmapLevels = 2;
+// Sheets of more pixels than this hold the backdrops and forms, which stand at their full size. Mipmaps would make
+// them a third larger, and on software GL slower to draw, so they go without until the window is small.
+constexpr int largeSheet = 1'100'000;
+// Narrower than this, a view shows even an unscaled picture at less than half its pixels.
+constexpr int smallViewWidth = 800;
+constexpr int rowsPerUpload = 16;
+// Blocks of this size go back to the system when they are freed, rather than leave holes in the heap.
+constexpr int largeBlock = 256 * 1024;
+
+std::string_view glText(GLenum name) {
+    return reinterpret_cast<const char*>(glGetString(name));
+}
+
+} // namespace
+
+struct Textures::Sheet : engine::Texture {
+    explicit Sheet(std::string file) : path(std::move(file)) {}
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
+    ~Sheet() override { release(); }
+
+    void release() {
+        glDeleteTextures(1, &name);
+        name = 0;
+        mipmapped = false;
+    }
+    bool isLarge() const { return width * height > largeSheet; }
+    std::size_t bytes() const { return sizeof(PngReader::Pixel) * width * height * (mipmapped ? 4 : 3) / 3; }
+
+    const std::string path;
+    GLuint name = 0; // 0 while GL does not hold it
+    bool mipmapped = false;
+    std::int64_t lastUse = 0;
+};
+
+Textures::Textures() {
+    // Plain ES 2 has no mipmaps for textures whose sides are not powers of two.
+    const bool laterVersion = !glText(GL_VERSION).starts_with("OpenGL ES 2");
+    hasMipmaps = laterVersion || SDL_GL_ExtensionSupported("GL_OES_texture_npot");
+    canLimitMipmaps = laterVersion || SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level");
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
+    if (glText(GL_RENDERER).starts_with("llvmpipe")) {
+        budget = softwareBudget;
+        mallopt(M_MMAP_THRESHOLD, largeBlock);
+    }
+}
+
+engine::Ref<engine::Texture> Textures::load(const std::string& path) {
+    const auto sheet = std::make_shared<Sheet>(path);
+    if (!upload(*sheet))
+        return nullptr;
+    sheets.push_back(sheet);
+    return sheet;
+}
+
+void Textures::beginFrame(int viewWidth) {
+    ++frame;
+    viewIsSmall = viewWidth < smallViewWidth;
+}
+
+void Textures::bind(const engine::Texture& texture) {
+    // To the scene a texture never changes; where its pixels are kept is this class's own business.
+    auto& sheet = const_cast<Sheet&>(static_cast<const Sheet&>(texture));
+    sheet.lastUse = frame;
+    if (!sheet.name && !upload(sheet))
+        engine::logError("malformed asset: {}", sheet.path);
+    glBindTexture(GL_TEXTURE_2D, sheet.name);
+    if (viewIsSmall)
+        addMipmaps(sheet);
+}
+
+bool Textures::upload(Sheet& sheet) {
+    // Named first, so that a file which has gone bad since it was loaded is not tried again in every frame.
+    glGenTextures(1, &sheet.name);
+    PngReader image(sheet.path);
+    if (image.width() == 0 || std::max(image.width(), image.height()) > largestSide)
+        return false;
+    sheet.width = image.width();
+    sheet.height = image.height();
+    sheet.lastUse = frame;
+    makeRoom(sheet);
+
+    glBindTexture(GL_TEXTURE_2D, sheet.name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sheet.width, sheet.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+
+    std::vector<PngReader::Pixel> strip;
+    for (int top = 0; top < sheet.height; top += rowsPerUpload) {
+        const int rows = std::min(rowsPerUpload, sheet.height - top);
+        strip.resize(static_cast<std::size_t>(sheet.width * rows));
+        if (!image.read(strip))
+            return false;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, sheet.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+    if (!sheet.isLarge())
+        addMipmaps(sheet);
+    return true;
+}
+
+// The sheet has to be bound.
+void Textures::addMipmaps(Sheet& sheet) const {
+    if (!hasMipmaps || sheet.mipmapped)
+        return;
+    sheet.mipmapped = true;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (canLimitMipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, mipmapLevels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Textures::makeRoom(const Sheet& newcomer) {
+    std::erase_if(sheets, [](const auto& sheet) { return sheet.expired(); });
+    std::vector<Sheet*> held;
+    std::size_t total = newcomer.bytes();
+    for (const auto& watched : sheets) {
+        if (Sheet* sheet = watched.lock().get(); sheet->name && sheet != &newcomer) {
+            held.push_back(sheet);
+            total += sheet->bytes();
+        }
+    }
+
+    std::ranges::stable_sort(held, {}, &Sheet::lastUse);
+    for (Sheet* sheet : held) {
+        // What is on the screen stays, whatever the budget, or it would be read again in every frame.
+        if (total <= budget || sheet->lastUse >= frame - 1)
+            return;
+        total -= sheet->bytes();
+        sheet->release();
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Display.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace desktop {
+
+// The sheets as GL holds them, in the context that is current. Software GL keeps them in the game's own memory, so
+// there they have a budget: those unused for longest make room, and are read again when they are next drawn.
+class Textures {
+public:
+    static constexpr std::size_t softwareBudget = 54'000'000; // bytes
+
+    Textures();
+
+    // Null when the file is no PNG image, or is too large.
+    engine::Ref<engine::Texture> load(const std::string& path);
+    // The view's width is in pixels.
+    void beginFrame(int viewWidth);
+    void bind(const engine::Texture& texture);
+
+private:
+    struct Sheet;
+
+    bool upload(Sheet& sheet);
+    void addMipmaps(Sheet& sheet) const;
+    void makeRoom(const Sheet& newcomer);
+
+    std::vector<std::weak_ptr<Sheet>> sheets;
+    std::size_t budget = SIZE_MAX;
+    std::int64_t frame = 0;
+    bool viewIsSmall = false;
+    int largestSide = 0;
+    bool hasMipmaps = false;
+    bool canLimitMipmaps = false;
+};
+
+} // namespace desktop
