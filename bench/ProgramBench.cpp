@@ -49,24 +49,27 @@ void peakMemory(benchmark::State& state) {
     }
 }
 
-// Each is loaded, played to its end, drawn now and then and left, with the real renderer and real textures.
+// Each is loaded, played to its end and left. Without pixels the game's own allocations can be counted closely; with
+// them, the figure moves a little with the sheets that happen to be held, but one lost texture a battle would show.
 void memoryOverFiftyBattles(benchmark::State& state) {
+    const bool withPixels = state.range(0);
     GameDriver game;
     game.keepsLog = false;
-    game.hasPixels = true;
+    game.hasPixels = withPixels;
     game.startAtHub();
-    const auto playBattles = [&game](int count) {
+    const auto draw = [&] { withPixels ? game.render() : void(game.draw()); };
+    const auto playBattles = [&](int count) {
         for (int i = 0; i < count; ++i) {
             for (const auto& hero : game.player().heroes)
                 hero->countwar = hero->status > 0 ? 5 : 0;
             play& battle = game.enterBattle(i % 10 + 1);
-            for (BattleBot bot(game); !battle.isOver(); game.render())
+            for (BattleBot bot(game); !battle.isOver(); draw())
                 for (int second = 0; second < 10; ++second)
                     bot.playTurn();
             battle.actionPlayDelegate(BattleOp::Leave, 0, 0, 0);
             game.waitFor(Screen::Hub);
             game.settle();
-            game.render();
+            draw();
             game.host.calls.clear();
             game.audio.effects.clear();
         }
@@ -86,12 +89,12 @@ void memoryOverFiftyBattles(benchmark::State& state) {
         const double moreResident = megabytesOf(getpid(), "VmRSS") - residentBefore;
         state.counters["more_allocated_MB"] = moreAllocated;
         state.counters["more_resident_MB"] = moreResident;
-        judge(state, moreAllocated < 0.25 && moreResident < 2, "no growth");
+        judge(state, withPixels ? moreResident < 4 : moreAllocated < 0.05, "no growth");
     }
 }
 
 BENCHMARK(launchToTitle)->UseManualTime()->Iterations(5)->Unit(benchmark::kSecond);
 BENCHMARK(peakMemory)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(memoryOverFiftyBattles)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(memoryOverFiftyBattles)->ArgName("pixels")->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -40,9 +40,7 @@ struct Textures::Sheet : engine::Texture {
     void release() {
         glDeleteTextures(1, &name);
         name = 0;
-        mipmapped = false;
     }
-    bool isLarge() const { return width * height > largeSheet; }
     std::size_t bytes() const { return sizeof(PngReader::Pixel) * width * height * (mipmapped ? 4 : 3) / 3; }
 
     const std::string path;
@@ -80,28 +78,36 @@ void Textures::bind(const engine::Texture& texture) {
     // To the scene a texture never changes; where its pixels are kept is this class's own business.
     auto& sheet = const_cast<Sheet&>(static_cast<const Sheet&>(texture));
     sheet.lastUse = frame;
+    if (!sheet.mipmapped && wantsMipmaps(sheet))
+        sheet.release();
     if (!sheet.name && !upload(sheet))
         engine::logError("malformed asset: {}", sheet.path);
     glBindTexture(GL_TEXTURE_2D, sheet.name);
-    if (viewIsSmall)
-        addMipmaps(sheet);
+}
+
+bool Textures::wantsMipmaps(const Sheet& sheet) const {
+    return hasMipmaps && (viewIsSmall || sheet.width * sheet.height <= largeSheet);
 }
 
 bool Textures::upload(Sheet& sheet) {
-    // Named first, so that a file which has gone bad since it was loaded is not tried again in every frame.
+    // Set first, so that a file which has gone bad since it was loaded is not tried again in every frame.
     glGenTextures(1, &sheet.name);
+    sheet.mipmapped = true;
     PngReader image(sheet.path);
     if (image.width() == 0 || std::max(image.width(), image.height()) > largestSide)
         return false;
     sheet.width = image.width();
     sheet.height = image.height();
     sheet.lastUse = frame;
+    sheet.mipmapped = wantsMipmaps(sheet);
     makeRoom(sheet);
 
     glBindTexture(GL_TEXTURE_2D, sheet.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sheet.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (sheet.mipmapped && canLimitMipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, mipmapLevels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sheet.width, sheet.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 
     std::vector<PngReader::Pixel> strip;
@@ -112,20 +118,9 @@ bool Textures::upload(Sheet& sheet) {
             return false;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, sheet.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
-    if (!sheet.isLarge())
-        addMipmaps(sheet);
+    if (sheet.mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
     return true;
-}
-
-// The sheet has to be bound.
-void Textures::addMipmaps(Sheet& sheet) const {
-    if (!hasMipmaps || sheet.mipmapped)
-        return;
-    sheet.mipmapped = true;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    if (canLimitMipmaps)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, mipmapLevels);
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Textures::makeRoom(const Sheet& newcomer) {

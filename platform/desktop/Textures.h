@@ -11,7 +11,7 @@ namespace desktop {
 // there they have a budget: those unused for longest make room, and are read again when they are next drawn.
 class Textures {
 public:
-    static constexpr std::size_t softwareBudget = 54'000'000; // bytes
+    static constexpr std::size_t softwareBudget = 48'000'000; // bytes
 
     Textures();
 
@@ -24,8 +24,8 @@ public:
 private:
     struct Sheet;
 
+    bool wantsMipmaps(const Sheet& sheet) const;
     bool upload(Sheet& sheet);
-    void addMipmaps(Sheet& sheet) const;
     void makeRoom(const Sheet& newcomer);
 
     std::vector<std::weak_ptr<Sheet>> sheets;

@@ -93,6 +93,13 @@ TEST_F(Rendering, HiddenColoursDoNotBleedAndFineDetailDoesNotShimmer) {
         EXPECT_THAT(shown(x, 30), IsAbout(128, 128, 128)) << x;
 }
 
+TEST_F(Rendering, ALargeSheetDoesNotShimmerInASmallWindow) {
+    paint(texture(1500, 1500, [](int x, int) { return x % 2 ? black : white; }), {0, 0, 700, 700});
+    SDL_SetWindowSize(display.handle(), 600, 360);
+    for (int x = 0; x < 350; ++x)
+        ASSERT_THAT(shown(x, 30), IsAbout(128, 128, 128)) << x;
+}
+
 TEST_F(Rendering, ARunTooLongForOneCallIsDrawnToItsEnd) {
     const Ref<Texture> dot = plain(white);
     for (int i = 0; i < 17'000; ++i)
