@@ -151,7 +151,7 @@ int GameControl::checkArchi(int questId) {
 void GameControl::openArchi(const ArchiObjectOpen& quest) {
     removeChildByTag(bannerTag);
     DialogSuccess* banner = addChild(DialogSuccess::create(), 500, bannerTag);
-    banner->setDialog(quest, getText(Text::QuestReady));
+    banner->setDialog(quest);
     banner->setPosition(placeAt({0, 0}));
 }
 

@@ -50,7 +50,8 @@ TEST_F(Services, AQuestIsAchievedOnceSavedAndAnnouncedWithoutBlockingTheScreen) 
     EXPECT_EQ(root().checkArchi(4), 4);
     EXPECT_EQ(saved(saveFile::quests, 4, "isok"), "true");
     click("btplaygo.png");
-    EXPECT_TRUE(shows(player().quests.find(4)->name));
+    // Its name is all that the banner says.
+    EXPECT_THAT(texts(&the<DialogSuccess>()), ElementsAre(player().quests.find(4)->name));
     screenshot("quest-banner");
     wait(4.65f);
     EXPECT_FALSE(find<DialogSuccess>());

@@ -7,7 +7,7 @@ DialogSuccess::~DialogSuccess() {
     logLine("remove DialogSuccess");
 }
 
-void DialogSuccess::setDialog(const ArchiObjectOpen& quest, std::string_view state) {
+void DialogSuccess::setDialog(const ArchiObjectOpen& quest) {
     Sprite* mask = addPicture(*this, "bgmask.png", screenCentre, {.tag = 0});
     mask->setOpacity(0);
     Sprite* form = addPicture(*this, "mvlistmid.png", {400, -200}, {.z = 5, .tag = 1});
@@ -17,7 +17,6 @@ void DialogSuccess::setDialog(const ArchiObjectOpen& quest, std::string_view sta
     logLine("ds1112");
     addLabel(*form, quest.name, {90, 56}, {.edge = Edge::Left, .z = 0, .tag = 0, .room = {275, 0}});
     logLine("ds1113");
-    addLabel(*form, state, {90, 26}, {.edge = Edge::Left, .color = colors::green, .room = {275, 0}});
     logLine("ds1114");
 
     mask->run({fadeTo(0.2f, opaque)});

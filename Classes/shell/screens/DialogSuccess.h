@@ -9,5 +9,5 @@ public:
     static Ref<DialogSuccess> create() { return std::make_shared<DialogSuccess>(); }
     ~DialogSuccess() override;
 
-    void setDialog(const ArchiObjectOpen& quest, std::string_view state);
+    void setDialog(const ArchiObjectOpen& quest);
 };
