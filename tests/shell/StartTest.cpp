@@ -40,6 +40,23 @@ TEST_F(Start, TheDesignSpaceFillsAViewOfAnyShape) {
     }
 }
 
+TEST_F(Start, TheTitlesLandscapeScrollsByOneViewWidthEveryThirteenSeconds) {
+    launch();
+    waitFor(Screen::Title);
+    const auto landscapeAt = [this] {
+        std::vector<float> centres;
+        for (const Sprite* picture : all<Sprite>(root().childByTag(static_cast<int>(Screen::Title)))) {
+            if (picture->frameName() == "door.png")
+                centres.push_back(centreOf(*picture).x);
+        }
+        return centres;
+    };
+    using testing::FloatNear;
+    EXPECT_THAT(landscapeAt(), ElementsAre(FloatNear(398, 0.01f), FloatNear(1198, 0.01f)));
+    wait(6.5f);
+    EXPECT_THAT(landscapeAt(), ElementsAre(FloatNear(-2, 0.01f), FloatNear(798, 0.01f)));
+}
+
 TEST_F(Start, TheMusicSwitchIsRememberedAndOutlastsTheBackground) {
     startAtTitle();
     app.enterBackground();

@@ -13,11 +13,12 @@ menu::~menu() {
     logLine("remove menu 1");
 }
 
-// Two copies of the landscape pass by, and jump back when the second stands where the first began.
+// Two copies of the landscape pass by, and jump back when the second stands where the first began. The strip is a
+// little wider than the two, so that the first overhangs the view's left edge and no blank line can show there.
 void menu::iniMap() {
     constexpr Vec2 start{800, 240};
     Node* strip = addChild(Node::create());
-    strip->setSize({1600, 480});
+    strip->setSize({1604, 480});
     strip->setPosition(start);
     addPicture(*strip, "door.png", {400, 240});
     addPicture(*strip, "door.png", {1200, 240});
