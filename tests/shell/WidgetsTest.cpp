@@ -36,6 +36,13 @@ TEST_F(Widgets, ABarClampsGlidesAndUncoversItsFillFromTheRightEdge) {
     const auto [left, right] = fillEdges();
     EXPECT_NEAR(right, fullRight, 0.01);
     EXPECT_NEAR(right - left, (fullRight - fullLeft) / 4, 0.01);
+
+    // The fill is centred on the whole unit at or left of the bar's middle: 256 units in from the left of 513.
+    bar.removeFromParent();
+    engine::assets().loadSheet("logo/logo.plist");
+    root().addChild(RuneClass::create({"logoload1.png", "logoload2.png", "logoload3.png", {513, 20}}, {600, 360}));
+    const auto [barLeft, barRight] = fillEdges();
+    EXPECT_FLOAT_EQ(root().getPointScale({(barLeft + barRight) / 2, 0}).x, 400 - 256.5f + 256);
 }
 
 TEST(Timers, RoundCostsUpAndWordCountdowns) {

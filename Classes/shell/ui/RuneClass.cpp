@@ -3,6 +3,16 @@
 #include "engine/scene/ClipNode.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Bars are laid out on whole units, so an odd length leaves its spare half unit on the far side of the middle.
+Vec2 wholeHalf(Size size) {
+    return {std::floor(std::trunc(size.width) / 2), std::floor(std::trunc(size.height) / 2)};
+}
+
+} // namespace
 
 Ref<RuneClass> RuneClass::create(const Look& look, Vec2 position) {
     auto bar = std::make_shared<RuneClass>();
@@ -16,11 +26,12 @@ Ref<RuneClass> RuneClass::create(const Look& look, Vec2 position) {
         look.direction == Fills::Upwards ? Vec2{0.5f, 0} : Vec2{look.direction == Fills::ToTheRight ? 0 : 1, 0.5f};
     const Ref<Sprite> stencil = Sprite::create(look.stencil);
     stencil->setAnchor(pin);
-    stencil->setPosition({(pin.x - 0.5f) * stencil->size().width, (pin.y - 0.5f) * stencil->size().height});
+    const Vec2 stencilHalf = wholeHalf(stencil->size());
+    stencil->setPosition({(2 * pin.x - 1) * stencilHalf.x, (2 * pin.y - 1) * stencilHalf.y});
     bar->stencil = stencil.get();
 
     Node* window = bar->addChild(engine::ClipNode::create(stencil), 10);
-    window->setPosition(look.size.centre());
+    window->setPosition(wholeHalf(look.size));
     window->addChild(Sprite::create(look.fill));
     return bar;
 }
