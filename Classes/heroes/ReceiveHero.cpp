@@ -7,8 +7,10 @@ namespace {
 constexpr int boardSlotCount = 30;
 constexpr std::string_view costIcon = "mvplayeat.png";
 
-constexpr SlotStyle boardStyle{.countPosition = {28, 11},
-                               .count = {.font = fonts::numbers, .scale = 0.52f, .edge = Edge::Left, .tag = 1}};
+// A board slot's number is what a card of the hero costs, not a count, and has the colour of costs.
+constexpr SlotStyle boardStyle{
+    .countPosition = {28, 11},
+    .count = {.font = fonts::numbers, .scale = 0.52f, .edge = Edge::Left, .color = colors::magenta, .tag = 1}};
 constexpr SlotStyle queueStyle{.emptyGrade = 1, .cover = "mvitem0lock.png"};
 
 } // namespace

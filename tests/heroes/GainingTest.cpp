@@ -172,6 +172,8 @@ TEST_F(Training, TheDrillYardSetsWhoCanBeTrainedAndHowMuch) {
     player().heroes.inOrder().at(1)->upc8 = 1;
     openTraining();
     EXPECT_FALSE(canPress(slotAt(board, 2)));
+    EXPECT_EQ(slotAt(board, 0).caption->text(), "6");
+    EXPECT_EQ(slotAt(board, 0).caption->color(), colors::magenta);
     for (int i = 0; i < 4; ++i)
         tap(slotAt(board, 0));
     EXPECT_EQ(load(), "18/19");
