@@ -52,6 +52,30 @@ TEST_F(Hub, ShowsTheProfileAndItsTeam) {
     }
 }
 
+TEST_F(Hub, OfTwoHeroesInOneSlotTheLaterInTheTableIsShown) {
+    startAtHub();
+    HeroObjectOpen& first = *player().heroes.find(2);
+    HeroObjectOpen& later = *player().heroes.find(4);
+    ASSERT_LT(std::ranges::find(player().heroes.inOrder(), &first, &Ref<HeroObjectOpen>::get),
+              std::ranges::find(player().heroes.inOrder(), &later, &Ref<HeroObjectOpen>::get));
+    ASSERT_GT(first.status, 0);
+    later.status = first.status;
+    later.countwar = 1;
+    revisit();
+    const auto slotOf = [&](const Node* slots) {
+        for (const ControlObject* slot : all<ControlObject>(slots)) {
+            if (slot->index == first.status - 1)
+                return slot->recordId;
+        }
+        return -1;
+    };
+    EXPECT_EQ(slotOf(the<city>().childByTag(221)), 4);
+
+    click("btoption1.png");
+    click("star_5.png");
+    EXPECT_EQ(slotOf(the<WorldViewGo>().childByTag(Popup::formTag)->childByTag(220)), 4);
+}
+
 TEST_F(Hub, EveryButtonFreezesItUntilWhatItOpenedHasClosed) {
     for (const int language : {language::english, language::vietnamese}) {
         chooseLanguage(language);

@@ -63,8 +63,11 @@ void freeEmptySlots(PlayerClass& player) {
 }
 
 const HeroObjectOpen* heroInSlot(const PlayerClass& player, int slot) {
-    const auto found = std::ranges::find_if(player.heroes, [slot](const auto& hero) { return hero->status == slot; });
-    return found == player.heroes.end() ? nullptr : found->get();
+    // Heroes take their slots in the table's order, so of two that claim one slot the later keeps it.
+    const auto& heroes = player.heroes.inOrder();
+    const auto found =
+        std::ranges::find_if(heroes.rbegin(), heroes.rend(), [slot](const auto& hero) { return hero->status == slot; });
+    return found == heroes.rend() ? nullptr : found->get();
 }
 
 void recomputeCombatPower(PlayerClass& player) {

@@ -32,7 +32,7 @@ int cardPower(const HeroObjectOpen& hero);
 int cardPower(const ItemObjectOpen& item);
 // A hero or an item with no card set aside for battle gives up its slot.
 void freeEmptySlots(PlayerClass& player);
-// The hero in battle-team slot 1..5, or null.
+// The hero in battle-team slot 1..5, or null. Where two claim the slot, the later in the table has it.
 const HeroObjectOpen* heroInSlot(const PlayerClass& player, int slot);
 // Frees the empty slots, then sums the profile's combat power anew from the battle cards and the buildings.
 void recomputeCombatPower(PlayerClass& player);
