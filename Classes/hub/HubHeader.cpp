@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int rowY = 455;
+constexpr Vec2 namePlace{45, 467};
 
 Label* addCounter(Node& hub, std::string_view icon, int x, int tag) {
     addPicture(hub, icon, {x - 55, rowY}, {.scale = 0.72f, .z = 100});
@@ -33,14 +34,14 @@ HubHeader::HubHeader(Node& hub, const CharObject& shown) : profile(shown) {
     money = addCounter(hub, icons::money, 400, 70);
     gold = addCounter(hub, icons::gold, 570, 71);
     power = addCounter(hub, "mvlucchientext.png", 230, 67);
-    name = addLabel(hub, {}, {45, 467},
+    name = addLabel(hub, profile.name, namePlace,
                     {.edge = Edge::Left, .color = {255, 114, 0}, .z = 110, .tag = 68, .room = {108, 0}});
     addPicture(hub, "mvlevelct.png", {350, rowY});
     level = addLabel(
         hub, {}, {25, rowY},
         {.font = fonts::numbers, .scale = levelScale(profile.lv), .color = {0, 156, 255}, .z = 250, .tag = 69});
     addExperienceBar(hub, profile);
-    for (const HeaderPart part : {HeaderPart::Balances, HeaderPart::Level, HeaderPart::Name, HeaderPart::Power})
+    for (const HeaderPart part : {HeaderPart::Balances, HeaderPart::Level, HeaderPart::Power})
         setModel(part);
 }
 
@@ -52,7 +53,10 @@ void HubHeader::setModel(HeaderPart part) {
     case HeaderPart::Level:
         return level->setText(std::to_string(profile.lv));
     case HeaderPart::Name:
-        return name->setText(profile.name);
+        // Set-up lines the name up by its shown width, a refresh by its full one: a new name starts a tenth of its
+        // width further right.
+        name->setText(profile.name);
+        return name->setPosition(namePlace + Vec2{name->size().width * (1 - name->scale().x) / 2, 0});
     case HeaderPart::Power:
         return power->setText(std::to_string(profile.lc));
     case HeaderPart::Vip: // the header does not show it

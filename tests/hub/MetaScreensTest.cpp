@@ -126,11 +126,16 @@ TEST_F(Meta, ANameMustHaveFourToEightBytesAndNotBeABots) {
 
 TEST_F(Meta, TheFirstNameIsFreeARenameCostsAndBothSurviveARestart) {
     startAtHub();
+    const Label& shownName = *the<city>().childByTag<Label>(68);
+    EXPECT_EQ(shownName.position().x, 45);
     openNameForm();
     proposeName("<&\"ễ'");
     click(Text::Confirm);
     EXPECT_TRUE(shows(text(Text::NameChanged) + " <&\"ễ'"));
+    EXPECT_EQ(shownName.text(), "<&\"ễ'");
+    EXPECT_FLOAT_EQ(shownName.position().x, 45 + shownName.size().width / 10) << "placed by its unscaled width";
     startAtHub();
+    EXPECT_EQ(the<city>().childByTag<Label>(68)->position().x, 45);
     EXPECT_EQ(profile().name, "<&\"ễ'");
     EXPECT_EQ(profile().money, 200);
 
