@@ -170,11 +170,11 @@ bool play::updateFires() {
         if (!MapClass::fireMove(*fire)) {
             battlefield.removeFireEp(*fire);
         } else if (MapObject* enemy = enemyAt(fire->position(), battlefield.enemies)) {
-            const bool decided = hit(*fire, *enemy);
+            // The shot that decides the battle is the last thing to happen on the field.
+            if (hit(*fire, *enemy))
+                return true;
             battlefield.addSkill(hitEffectOf(fire->shooterId), fire->position());
             battlefield.removeFireEp(*fire);
-            if (decided)
-                return true;
         }
     }
     return false;

@@ -148,6 +148,7 @@ TEST_F(Ending, CardsInTheHandDoNotKeepABattleGoing) {
         player().starGrade = 1;
         shoot(1);
         EXPECT_TRUE(battle->isOver());
+        EXPECT_EQ(field().fires.size(), 1u) << "the shot that decides it stays where it landed";
         EXPECT_EQ(player().playWin, !enemiesLeft);
         EXPECT_EQ(hero(role::radiusBomb).countwar, 0) << "two are left, and five are owed";
         click(Text::Close);
