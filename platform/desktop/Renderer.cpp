@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <stdexcept>
@@ -28,8 +29,8 @@ constexpr const char* vertexShader = R"(
         gl_Position = vec4(position / view * 2.0 - 1.0, 0.0, 1.0);
     })";
 
-// One bilinear sample is enough down to half size, so the mipmaps start there: small text stays sharp, and figures
-// are spared the second sample, which software GL pays dearly for.
+// One bilinear sample is enough down to half size, so the mipmaps start there (the bias of -1 below): small text stays
+// sharp, and figures are spared the second sample, which software GL pays dearly for.
 constexpr const char* fragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -44,6 +45,9 @@ constexpr const char* fragmentShader = R"(
     })";
 
 enum Attribute : GLuint { Position, Texel, Color };
+
+// Texels to a pixel where the shader's bias lets the mipmaps start.
+constexpr float mipmapsFrom = 2;
 
 // As many as 16-bit indices reach.
 constexpr std::size_t quadsPerCall = 65536 / 4;
@@ -87,6 +91,28 @@ void bindBuffers() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
+// The most texels that a pixel of the quad spans in one direction, as GL reckons it to choose a mipmap level. The
+// mapping is the same all over the quad, so its larger half gives it; a clipped quad keeps that of the one it was cut
+// from.
+float texelsPerPixel(std::span<const Vertex, 4> quad, const engine::Texture& texture, float pixelsPerPoint) {
+    const auto pixels = [&](int corner) { return (quad[corner].position - quad[0].position) * pixelsPerPoint; };
+    const auto texels = [&](int corner) {
+        const engine::Vec2 share = quad[corner].texel - quad[0].texel;
+        return engine::Vec2{share.x * static_cast<float>(texture.width), share.y * static_cast<float>(texture.height)};
+    };
+    const auto cross = [](engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.y * b.x; };
+    const int far = std::abs(cross(pixels(1), pixels(2))) >= std::abs(cross(pixels(2), pixels(3))) ? 1 : 3;
+    const engine::Vec2 side = pixels(far);
+    const engine::Vec2 diagonal = pixels(2);
+    const float area = cross(side, diagonal);
+    if (std::abs(area) < 1e-3f)
+        return 0; // it covers no pixel
+    // The texels that one pixel to the right, and one up, move by.
+    const engine::Vec2 perX = (texels(far) * diagonal.y - texels(2) * side.y) * (1 / area);
+    const engine::Vec2 perY = (texels(2) * side.x - texels(far) * diagonal.x) * (1 / area);
+    return std::max(std::hypot(perX.x, perX.y), std::hypot(perY.x, perY.y));
+}
+
 void drawQuads(std::size_t first, std::size_t count) {
     const auto at = [first](std::size_t member) {
         return reinterpret_cast<const void*>(first * 4 * sizeof(Vertex) + member);
@@ -113,8 +139,13 @@ void Renderer::draw(const engine::DrawList& list, int viewWidth) {
     glClear(GL_COLOR_BUFFER_BIT);
     const std::span vertices(list.vertices());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    const float pixelsPerPoint = static_cast<float>(viewWidth) / viewPoints.width;
     for (const auto& [texture, firstQuad, quadCount] : list.batches()) {
-        textures.bind(*texture);
+        float shrinking = 0;
+        for (std::size_t quad = firstQuad; quad < firstQuad + quadCount; ++quad)
+            shrinking =
+                std::max(shrinking, texelsPerPixel(vertices.subspan(quad * 4).first<4>(), *texture, pixelsPerPoint));
+        textures.bind(*texture, shrinking > mipmapsFrom);
         for (std::size_t done = 0; done < quadCount; done += quadsPerCall)
             drawQuads(firstQuad + done, std::min(quadCount - done, quadsPerCall));
     }

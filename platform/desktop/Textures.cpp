@@ -46,6 +46,7 @@ struct Textures::Sheet : engine::Texture {
     const std::string path;
     GLuint name = 0; // 0 while GL does not hold it
     bool mipmapped = false;
+    GLint minifying = GL_LINEAR;
     std::int64_t lastUse = 0;
 };
 
@@ -74,7 +75,7 @@ void Textures::beginFrame(int viewWidth) {
     viewIsSmall = viewWidth < smallViewWidth;
 }
 
-void Textures::bind(const engine::Texture& texture) {
+void Textures::bind(const engine::Texture& texture, bool shrunk) {
     // To the scene a texture never changes; where its pixels are kept is this class's own business.
     auto& sheet = const_cast<Sheet&>(static_cast<const Sheet&>(texture));
     sheet.lastUse = frame;
@@ -83,6 +84,14 @@ void Textures::bind(const engine::Texture& texture) {
     if (!sheet.name && !upload(sheet))
         engine::logError("malformed asset: {}", sheet.path);
     glBindTexture(GL_TEXTURE_2D, sheet.name);
+
+    // Down to half size GL samples the picture at its full size alone, so leaving the mipmaps out changes no pixel,
+    // and software GL draws a good deal faster without them.
+    if (const GLint filter = sheet.mipmapped && shrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+        filter != sheet.minifying && sheet.name) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        sheet.minifying = filter;
+    }
 }
 
 bool Textures::wantsMipmaps(const Sheet& sheet) const {
@@ -105,7 +114,8 @@ bool Textures::upload(Sheet& sheet) {
     glBindTexture(GL_TEXTURE_2D, sheet.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sheet.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    sheet.minifying = sheet.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sheet.minifying);
     if (sheet.mipmapped && canLimitMipmaps)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, mipmapLevels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sheet.width, sheet.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

@@ -19,7 +19,8 @@ public:
     engine::Ref<engine::Texture> load(const std::string& path);
     // The view's width is in pixels.
     void beginFrame(int viewWidth);
-    void bind(const engine::Texture& texture);
+    // `shrunk` when some of what it is drawn with shows it at less than half its size, which its mipmaps are for.
+    void bind(const engine::Texture& texture, bool shrunk);
 
 private:
     struct Sheet;

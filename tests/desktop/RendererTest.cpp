@@ -93,6 +93,19 @@ TEST_F(Rendering, HiddenColoursDoNotBleedAndFineDetailDoesNotShimmer) {
         EXPECT_THAT(shown(x, 30), IsAbout(128, 128, 128)) << x;
 }
 
+TEST_F(Rendering, ASheetShownAtItsFullSizeStaysSharpAndStillDoesNotShimmerOnceShrunk) {
+    const Ref<Texture> stripes = texture(300, 300, [](int x, int) { return x % 2 ? black : white; });
+    paint(stripes, {0, 0, 300, 300});
+    EXPECT_EQ(shown(100, 30), white);
+    EXPECT_EQ(shown(101, 30), black);
+
+    canvas->pictures.clear();
+    frame.reset();
+    paint(stripes, {200, 0, 270, 70});
+    for (int x = 200; x < 270; ++x)
+        EXPECT_THAT(shown(x, 30), IsAbout(128, 128, 128)) << x;
+}
+
 TEST_F(Rendering, ALargeSheetDoesNotShimmerInASmallWindow) {
     paint(texture(1500, 1500, [](int x, int) { return x % 2 ? black : white; }), {0, 0, 700, 700});
     SDL_SetWindowSize(display.handle(), 600, 360);
