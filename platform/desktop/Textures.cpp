@@ -24,6 +24,10 @@ constexpr int smallViewWidth = 800;
 constexpr int rowsPerUpload = 16;
 // Blocks of this size go back to the system when they are freed, rather than leave holes in the heap.
 constexpr int largeBlock = 256 * 1024;
+// Software GL writes each frame's commands into small blocks of the heap, some 10 MB of them in a crowded battle, and
+// frees them once the frame is drawn. Were the top of the heap handed back every time, the next frame would have to
+// fault all those pages in again, which doubles the time of a crowded frame; so this much of it may stay.
+constexpr int frameHeap = 16 * 1024 * 1024;
 
 std::string_view glText(GLenum name) {
     return reinterpret_cast<const char*>(glGetString(name));
@@ -59,6 +63,8 @@ Textures::Textures() {
     if (glText(GL_RENDERER).starts_with("llvmpipe")) {
         budget = softwareBudget;
         mallopt(M_MMAP_THRESHOLD, largeBlock);
+        // A threshold that is set no longer grows by itself.
+        mallopt(M_TRIM_THRESHOLD, frameHeap);
     }
 }
 
@@ -99,6 +105,9 @@ bool Textures::wantsMipmaps(const Sheet& sheet) const {
 }
 
 bool Textures::upload(Sheet& sheet) {
+    // Reading sheets is when memory peaks, so what the frames left free goes back first.
+    if (budget != SIZE_MAX)
+        malloc_trim(0);
     // Set first, so that a file which has gone bad since it was loaded is not tried again in every frame.
     glGenTextures(1, &sheet.name);
     sheet.mipmapped = true;
