@@ -49,6 +49,9 @@ enum Attribute : GLuint { Position, Texel, Color };
 // Texels to a pixel where the shader's bias lets the mipmaps start.
 constexpr float mipmapsFrom = 2;
 
+// Quads in a frame from which filling its first run while the rest is sent pays; a crowded battle has some 1,500.
+constexpr std::size_t busyFrame = 1000;
+
 // As many as 16-bit indices reach.
 constexpr std::size_t quadsPerCall = 65536 / 4;
 
@@ -148,6 +151,13 @@ void Renderer::draw(const engine::DrawList& list, int viewWidth) {
         textures.bind(*texture, shrinking > mipmapsFrom);
         for (std::size_t done = 0; done < quadCount; done += quadsPerCall)
             drawQuads(firstQuad + done, std::min(quadCount - done, quadsPerCall));
+        // Software GL starts to fill pixels, on threads of its own, only once they are flushed. Flushing after the
+        // first run, mostly the backdrop, lets it fill that while the rest is sent; a crowded battle's frame then
+        // takes an eighth less time. Further flushes would cost more than they save. A frame with little to send
+        // gains little by it, and the work it keeps in flight held sheets that had been let go, some 16 MB, through
+        // the loading of a battle.
+        if (firstQuad == 0 && list.vertices().size() / 4 >= busyFrame)
+            glFlush();
     }
 }
 
