@@ -104,9 +104,9 @@ TEST_F(Baking, OnlyWhatChangedIsBakedAgainAndBorrowedFilesCount) {
         return svg(R"(<linearGradient id="paint"><stop stop-color=")" + colour +
                    R"x("/></linearGradient><rect id="it" width="20" height="10" fill="url(#paint)"/>)x");
     };
-    write("art/shared/paint.svg", paint("red"));
-    write("art/shared/motif.svg", svg(R"(<use id="it" href="paint.svg#it"/>)"));
-    write("art/ui/badge.svg", svg(R"(<use id="it" href="../shared/motif.svg#it"/>)"));
+    write("art/motifs/paint.svg", paint("red"));
+    write("art/motifs/motif.svg", svg(R"(<use id="it" href="paint.svg#it"/>)"));
+    write("art/ui/badge.svg", svg(R"(<use id="it" href="../motifs/motif.svg#it"/>)"));
     write("art/map/hill.svg", svg(""));
     write("data/names/bots.txt", "Lan");
     EXPECT_THAT(bake(), ElementsAre("art/map", "art/ui", "data/names/bots.txt"));
@@ -114,7 +114,7 @@ TEST_F(Baking, OnlyWhatChangedIsBakedAgainAndBorrowedFilesCount) {
     EXPECT_TRUE(fs::exists(package / "names/bots.txt"));
     EXPECT_THAT(bake(), IsEmpty());
 
-    write("art/shared/paint.svg", paint("blue"));
+    write("art/motifs/paint.svg", paint("blue"));
     EXPECT_THAT(bake(), ElementsAre("art/ui"));
     EXPECT_EQ(pixel("ui", "badge.png", 5, 5), blue);
 

@@ -31,11 +31,14 @@ std::vector<fs::path> filesUnder(const fs::path& folder, std::string_view extens
     return files;
 }
 
+constexpr std::string_view motifFolder = "motifs";
+
 void planSheets(const fs::path& art, std::vector<Recipe>& recipes, std::vector<std::string>& errors) {
     std::map<fs::path, std::vector<fs::path>> sheets;
     std::map<fs::path, fs::path> frames;
     for (const auto& file : filesUnder(art, ".svg")) {
-        if (*file.lexically_relative(art).begin() == "shared")
+        // Motifs are only ever borrowed by other pictures, and make no frames of their own.
+        if (*file.lexically_relative(art).begin() == motifFolder)
             continue;
         if (file.parent_path() == art)
             errors.push_back(file.string() + ": a picture belongs in the folder of its sheet");
