@@ -12,6 +12,9 @@
 
 namespace {
 
+// Above the quest banner, and below the toast that may tell how a popup over the screens was answered.
+constexpr int overScreensZ = 900;
+
 constexpr int tagOf(Screen screen) {
     return static_cast<int>(screen);
 }
@@ -136,6 +139,11 @@ void GameControl::openMessage(std::string_view text) {
     addLabel(*toast, text, {300, 35}, {.scale = textScale, .color = colors::amber, .tag = toastTag, .room = {0, 58}})
         ->setLineWidth(570 / textScale, engine::TextAlign::Left);
     toast->run({delay(4), call([toast] { toast->removeFromParent(); })});
+}
+
+void GameControl::openOverScreens(Ref<Node> popup) {
+    popup->setPosition(placeAt(screenCentre));
+    addChild(std::move(popup), overScreensZ);
 }
 
 int GameControl::checkArchi(int questId) {

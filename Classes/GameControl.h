@@ -43,6 +43,10 @@ public:
     int checkArchi(int questId) override;
     void openMessage(std::string_view text) override;
 
+    // For a popup that no screen owns, such as the questions of a test host: it stays over every screen, and through
+    // their changes, until it removes itself.
+    void openOverScreens(Ref<Node> popup);
+
 private:
     template <class Layout>
     Layout* addScreen();

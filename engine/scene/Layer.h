@@ -20,6 +20,10 @@ public:
     void setTouchEnabled(bool enabled) { touchEnabled = enabled; }
     bool isKeyEnabled() const { return keyEnabled; }
     void setKeyEnabled(bool enabled) { keyEnabled = enabled; }
+    // While it listens, the topmost layer that holds the keys hears them alone: a question that has to be answered
+    // first keeps the screens under it from acting on them.
+    bool holdsKeys() const { return keysHeld; }
+    void setHoldsKeys(bool holds) { keysHeld = holds; }
 
     // A layer hears the rest of a touch only if it heard it begin.
     virtual void onTouchesBegan(const Touch&) {}
@@ -31,6 +35,7 @@ public:
 private:
     bool touchEnabled = false;
     bool keyEnabled = false;
+    bool keysHeld = false;
 };
 
 } // namespace engine

@@ -157,6 +157,8 @@ void Input::keyPressed(Key key) {
     // Decided first, so that a screen which the key brings up does not hear the same key.
     std::vector<Layer*> listeners = shown<Layer>(root);
     std::erase_if(listeners, [](const Layer* layer) { return !layer->isKeyEnabled(); });
+    if (const auto holder = std::ranges::find_if(listeners, &Layer::holdsKeys); holder != listeners.end())
+        listeners = {*holder};
     for (Layer* layer : listeners) {
         if (layer->isOnStage() && layer->isKeyEnabled())
             layer->onKeyReleased(key);

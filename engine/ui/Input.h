@@ -24,7 +24,8 @@ public:
     void cancelAllTouches();
     void wheelTurned(Vec2 point, float notches);
 
-    // Keys go to the edit box being edited, if there is one, and else to the layers.
+    // Keys go to the edit box being edited, if there is one, and else to the layers that listen, or to the topmost of
+    // them that holds the keys.
     void keyPressed(Key key);
     void textEntered(std::string_view text);
     void textComposed(std::string_view text);

@@ -1,27 +1,24 @@
 #pragma once
 
 #include "shell/host/Host.h"
+#include "shell/state/Text.h"
 
 #include <functional>
-#include <string>
 
 namespace desktop {
 
-// Stands in for a phone's store, advertisements and social network. Nothing is ever charged or sent.
+// Stands in for a phone's store, advertisements and social network. Nothing is ever charged or sent: a purchase, a
+// share or an invitation asks the player in a box of the game's, and counts only once it is confirmed there.
 class DesktopHost : public Host {
 public:
-    using Confirm = std::function<void(std::string question, std::function<void()> onConfirmed)>;
-
-    DesktopHost(Confirm askPlayer, std::function<void()> leaveGame)
-        : confirm(std::move(askPlayer)), quit(std::move(leaveGame)) {}
+    explicit DesktopHost(std::function<void()> leaveGame) : quit(std::move(leaveGame)) {}
 
     bool call(const HostCall& request) override;
 
 private:
     void offerPackage(int id);
-    void offerToSend(std::string_view what, int kind);
+    void offerToSend(Text promise, int kind);
 
-    Confirm confirm;
     std::function<void()> quit;
 };
 

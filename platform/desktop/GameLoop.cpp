@@ -38,13 +38,7 @@ void GameLoop::run() {
         handleEvents();
         if (!minimised)
             playFrame();
-        if (waitingQuestion && !quitting)
-            ask(*std::exchange(waitingQuestion, std::nullopt));
     }
-}
-
-void GameLoop::confirm(std::string question, std::function<void()> onConfirmed) {
-    waitingQuestion = {std::move(question), std::move(onConfirmed)};
 }
 
 void GameLoop::handleEvents() {
@@ -94,30 +88,6 @@ void GameLoop::playFrame() {
         core.step();
     controls.followEditing();
     window.present();
-}
-
-void GameLoop::ask(const Question& question) {
-    enum Answer { Cancel, Confirm };
-    const std::array<SDL_MessageBoxButtonData, 2> buttons{{{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Cancel, "Cancel"},
-                                                           {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, Confirm, "OK"}}};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 window.handle(),
-                                 "Bannerfield test",
-                                 question.text.c_str(),
-                                 buttons.size(),
-                                 buttons.data(),
-                                 nullptr};
-    core.input().cancelAllTouches();
-    int answer = Cancel;
-    if (SDL_ShowMessageBox(&box, &answer) != 0)
-        engine::logError("cannot show a message box: {}", SDL_GetError());
-    else if (answer == Confirm)
-        question.onConfirmed();
-
-    // The game neither hears what was clicked and typed meanwhile, nor makes up for the time.
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
-    restartClock();
 }
 
 } // namespace desktop

@@ -20,20 +20,11 @@ public:
     void run();
     void quit() { quitting = true; }
 
-    // Puts a question in a native box as soon as this frame is done. The game stands still until it is answered.
-    void confirm(std::string question, std::function<void()> onConfirmed);
-
 private:
-    struct Question {
-        std::string text;
-        std::function<void()> onConfirmed;
-    };
-
     void handleEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setMinimised(bool flag);
     void playFrame();
-    void ask(const Question& question);
     void restartClock() { clock = StepClock(std::chrono::steady_clock::now()); }
 
     engine::Application& application;
@@ -43,7 +34,6 @@ private:
     engine::Engine core;
     Controls controls;
     StepClock clock{{}};
-    std::optional<Question> waitingQuestion;
     bool minimised = false;
     bool quitting = false;
 };

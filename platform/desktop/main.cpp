@@ -21,7 +21,7 @@ int main() {
         // Declared first because it has to go last: screens still talk to the host while they are torn down.
         std::optional<DesktopHost> host;
         GameLoop loop(game, {packageFolder(), saves});
-        host.emplace(std::bind_front(&GameLoop::confirm, &loop), [&loop] { loop.quit(); });
+        host.emplace([&loop] { loop.quit(); });
         InterfaceJNI::setHost(&*host);
         loop.run();
     } catch (const std::exception& failure) {

@@ -1,51 +1,135 @@
 #include "desktop/DesktopHost.h"
+#include "desktop/TestBox.h"
+#include "hub/city.h"
 #include "shell/host/InterfaceJNI.h"
+#include "shell/host/StorePackages.h"
 #include "support/GameTest.h"
 
 namespace {
 
+using desktop::TestBox;
+
 class OnTheDesktop : public GameTest {
 protected:
-    OnTheDesktop() {
-        startAtTitle();
-        InterfaceJNI::setHost(&desktopHost);
-    }
+    void SetUp() override { startAtTitle(); }
 
-    std::vector<std::string> logOfNextStep() {
+    void useDesktopHost() { InterfaceJNI::setHost(&desktopHost); }
+    bool showsBox() const { return find<TestBox>() != nullptr; }
+    // The one text of two lines.
+    std::string question() const {
+        for (std::string& line : texts(&the<TestBox>())) {
+            if (line.find('\n') != std::string::npos)
+                return line;
+        }
+        return {};
+    }
+    std::vector<std::string> resultsOf(const std::function<void()>& answer) {
         log.clear();
-        step();
+        answer();
+        settle();
+        std::erase_if(log, [](const std::string& line) { return !line.starts_with("vl "); });
         return log;
     }
+    void openStore() {
+        startAtHub();
+        useDesktopHost();
+        click("btoption0.png");
+    }
+    void buy(int package) {
+        for (const AppObject* cell : all<AppObject>()) {
+            if (cell->button && cell->rowId == package)
+                return click(*cell->button);
+        }
+        FAIL() << "the store has no package " << package;
+    }
 
-    std::string question;
-    std::function<void()> confirm;
     bool left = false;
-    desktop::DesktopHost desktopHost{[this](std::string text, std::function<void()> onConfirmed) {
-                                         question = std::move(text);
-                                         confirm = std::move(onConfirmed);
-                                     },
-                                     [this] { left = true; }};
+    desktop::DesktopHost desktopHost{[this] { left = true; }};
 };
 
-TEST_F(OnTheDesktop, PurchasesSharesAndInvitationsCountOnlyOnceConfirmed) {
-    const std::tuple<std::function<void()>, std::string, std::string> cases[]{
-        {[] { InterfaceJNI::addBuy(4); }, "nothing is charged", "vl rechage = 4"},
-        {[] { InterfaceJNI::openDialogShare(0, 0, 3, 1); }, "nothing is sent", "vl facebook = 1"},
-        {InterfaceJNI::openDialogInvite, "nothing is sent", "vl facebook = 2"},
+TEST_F(OnTheDesktop, PurchasesSharesAndInvitationsCountOnlyOnceConfirmedInTheBox) {
+    useDesktopHost();
+    const std::tuple<std::function<void()>, Text, Text, std::string> cases[]{
+        {[] { InterfaceJNI::addBuy(4); }, Text::TestPurchase, Text::TestBuyAfter, "vl rechage = 4"},
+        {[] { InterfaceJNI::addBuy(adsOffPackage); }, Text::TestPurchase, Text::TestAdsOff, "vl rechage = 7"},
+        {[] { InterfaceJNI::openDialogShare(0, 0, 3, 1); }, Text::TestShare, Text::TestCountIt, "vl facebook = 1"},
+        {InterfaceJNI::openDialogInvite, Text::TestInvitation, Text::TestCountIt, "vl facebook = 2"},
+        {InterfaceJNI::postMessageToFB, Text::TestShare, Text::TestCountIt, "vl facebook = 1"},
     };
-    for (const auto& [request, promise, result] : cases) {
-        request();
-        EXPECT_THAT(question, testing::AllOf(HasSubstr("test"), HasSubstr(promise)));
-        EXPECT_THAT(logOfNextStep(), IsEmpty());
-        confirm();
-        EXPECT_THAT(logOfNextStep(), ElementsAre(result));
+    for (const auto& [request, promise, offer, result] : cases) {
+        const auto ask = [&] {
+            request();
+            settle();
+            EXPECT_THAT(question(), testing::AllOf(HasSubstr(text(promise)), HasSubstr(text(offer))));
+        };
+        // The game goes on while the box is open, and hears of the test only once it is confirmed.
+        ask();
+        wait(3);
+        EXPECT_THAT(resultsOf([this] { click(Text::Confirm); }), ElementsAre(result));
+        EXPECT_FALSE(showsBox());
+
+        ask();
+        EXPECT_THAT(resultsOf([this] { click(Text::Cancel); }), IsEmpty());
+        ask();
+        EXPECT_THAT(resultsOf([this] { back(); }), IsEmpty());
+        EXPECT_FALSE(showsBox());
+    }
+    // The title's own answer to the Escape key is to leave the game.
+    EXPECT_FALSE(left);
+}
+
+TEST_F(OnTheDesktop, TheBoxSpeaksThePlayersLanguage) {
+    const std::pair<int, std::string> cases[]{
+        {language::english, "Test purchase: nothing is charged.\nBuy the 10 dollar package?"},
+        {language::vietnamese, "Giao dịch thử: không mất tiền thật.\nMua gói 10 đô?"},
+    };
+    for (const auto& [tongue, question] : cases) {
+        chooseLanguage(tongue);
+        openStore();
+        buy(4);
+        EXPECT_EQ(this->question(), question);
+        screenshot(fmt::format("test-purchase-{}", tongue == language::english ? "en" : "vi"));
     }
 }
 
+TEST_F(OnTheDesktop, NothingUnderTheBoxCanBeTouched) {
+    openStore();
+    buy(3);
+    ASSERT_TRUE(showsBox());
+    // The store's close button, another package, the header, the bare mask around the form.
+    for (const Vec2 point : {Vec2{754, 454}, Vec2{650, 391}, Vec2{100, 200}, Vec2{400, 470}, Vec2{20, 20}})
+        tap(point);
+    settle();
+    EXPECT_EQ(all<TestBox>().size(), 1u);
+    EXPECT_TRUE(shows(text(Text::TopUp)));
+
+    const int money = profile().money;
+    EXPECT_THAT(resultsOf([this] { click(Text::Confirm); }), ElementsAre("vl rechage = 3"));
+    EXPECT_EQ(profile().money, money + 1000);
+    EXPECT_EQ(savedNumber(saveFile::profiles, 1, "money"), money + 1000);
+    // The store is in reach again.
+    click("close.png");
+    EXPECT_TRUE(the<city>().isEnabled());
+}
+
+TEST_F(OnTheDesktop, TheBoxOutlivesTheScreenItWasOpenedOver) {
+    openStore();
+    buy(2);
+    root().addModel(Screen::Title, 0);
+    root().removeModel(Screen::Hub);
+    settle();
+    ASSERT_TRUE(showsBox());
+    const int money = profile().money;
+    EXPECT_THAT(resultsOf([this] { click(Text::Confirm); }), ElementsAre("vl rechage = 2"));
+    EXPECT_EQ(profile().money, money + 400);
+    EXPECT_FALSE(showsBox());
+}
+
 TEST_F(OnTheDesktop, AdvertisementsAskNothingAndOnlyExitQuits) {
+    useDesktopHost();
     for (const auto request : {InterfaceJNI::addAds, InterfaceJNI::showVideoAd, InterfaceJNI::starGame})
         request();
-    EXPECT_EQ(question, "");
+    EXPECT_FALSE(showsBox());
     EXPECT_FALSE(left);
     click("close.png");
     EXPECT_TRUE(left);

@@ -124,4 +124,13 @@ enum class Text {
     StoreVipNeeds = 130,
     StoreVipTotal = 131,
     ScratchCard = 132,
+
+    // The desktop's test purchases, shares and invitations.
+    TestPurchase = 133,
+    TestShare = 134,
+    TestInvitation = 135,
+    TestBuyBefore = 136,
+    TestBuyAfter = 137,
+    TestAdsOff = 138,
+    TestCountIt = 139,
 };
