@@ -1,10 +1,15 @@
 #include "desktop/Window.h"
 
+#include "desktop/LostDisplay.h"
 #include "engine/io/Log.h"
 
 #include <SDL_image.h>
 
 namespace desktop {
+
+Window::~Window() {
+    stopReportingLostDisplay();
+}
 
 engine::Size Window::openView(const std::string& name, const engine::ContextAttributes& attributes) {
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", name.c_str(), true);
@@ -18,6 +23,7 @@ engine::Size Window::openView(const std::string& name, const engine::ContextAttr
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // Left to choose, SDL would settle for a driver that shows nothing.
     open(SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11", attributes);
+    reportLostDisplay(handle());
 
     if (const Surface icon{IMG_Load(iconPath.c_str())})
         SDL_SetWindowIcon(handle(), icon.get());

@@ -9,6 +9,7 @@ namespace desktop {
 class Window : public GlDisplay {
 public:
     explicit Window(std::string iconFile) : iconPath(std::move(iconFile)) {}
+    ~Window() override;
 
     engine::Size openView(const std::string& name, const engine::ContextAttributes& attributes) override;
     // Shows the scene of the current engine.
