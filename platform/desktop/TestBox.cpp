@@ -4,6 +4,8 @@ namespace desktop {
 
 namespace {
 
+constexpr std::string_view closedLine = "desktop host: the box is closed";
+
 // Hears the keys in place of the screens under the box.
 class KeyHolder : public Layer {
 public:
@@ -24,7 +26,7 @@ private:
 } // namespace
 
 TestBox::TestBox(PlayerClass& state, std::string_view question, std::function<void()> onConfirmed)
-    : Popup(forms::small, {}), confirmed(std::move(onConfirmed)) {
+    : Popup(forms::small, closedLine), confirmed(std::move(onConfirmed)) {
     player = &state;
     // A finger already on the screen under it would otherwise still press what it is on.
     engine::Engine::current().input().cancelAllTouches();

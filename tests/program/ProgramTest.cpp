@@ -5,6 +5,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 TEST(ReleaseBuild, PlaysFromLaunchToABattleAndOutAgainWithTheMouse) {
@@ -37,6 +38,48 @@ TEST(ReleaseBuild, TakesTheFirstClickAfterBeingHiddenWithTheButtonHeld) {
 
     desktop.input(desktop.pointAt({754, 470}) + " click 1");
     game.await("desktop host: addExit");
+}
+
+// The store's first package, and the buttons of the box that a test purchase asks in.
+constexpr Vec2 store{750, 380};
+constexpr Vec2 firstPackage{150, 277};
+constexpr Vec2 confirm{337, 157};
+constexpr Vec2 cancel{472, 157};
+
+TEST(ReleaseBuild, KeepsDrawingAndAnsweringWhileATestPurchaseAsks) {
+    const VirtualDesktop desktop;
+    RealGame game(desktop);
+    game.awaitTitle();
+    game.enterHub();
+    game.click(store, "---hd 3--");
+    game.click(firstPackage, "desktop host: addBuy");
+    const std::vector<std::uint32_t> asked = desktop.screenshot();
+    EXPECT_TRUE(waitUntil([&] { return desktop.screenshot() != asked; }));
+    game.click(cancel, "desktop host: the box is closed");
+    game.click(firstPackage, "desktop host: addBuy");
+    game.click(confirm, "vl rechage = 1");
+    game.await("desktop host: the box is closed");
+    const std::string credited = game.log();
+    EXPECT_EQ(credited.find("vl rechage"), credited.rfind("vl rechage")) << "credited more than once";
+    EXPECT_THAT(desktop.readFile(fmt::format("bannerfield/{}", saveFile::profiles)), HasSubstr("money=\"400\""));
+
+    // An end that the window or the system asks for comes through while the box is open.
+    game.click(firstPackage, "desktop host: addBuy");
+    game.process.signal(SIGTERM);
+    EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
+    EXPECT_THAT(game.log(), Not(HasSubstr("error: ")));
+    EXPECT_THAT(game.standardError(), IsEmpty());
+}
+
+TEST(ReleaseBuild, SaysSoWhenItsDisplayGoesAway) {
+    const VirtualDesktop desktop;
+    RealGame game(desktop);
+    game.awaitTitle();
+    desktop.killServer();
+    EXPECT_NE(game.process.exitCode(), EXIT_SUCCESS);
+    const std::string line = "error: Bannerfield lost the connection to its display";
+    EXPECT_THAT(game.standardError(), testing::StartsWith(line));
+    EXPECT_THAT(game.log(), HasSubstr("\n" + line));
 }
 
 } // namespace

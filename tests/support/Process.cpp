@@ -31,7 +31,7 @@ double megabytesOf(pid_t process, std::string_view figure) {
     throw std::runtime_error(fmt::format("process {} has no {}", process, figure));
 }
 
-Process::Process(std::vector<std::string> command, const std::string& outputFile)
+Process::Process(std::vector<std::string> command, const std::string& outputFile, const std::string& errorFile)
     : commandLine(fmt::format("{}", fmt::join(command, " "))) {
     std::vector<char*> arguments;
     for (std::string& word : command)
@@ -44,8 +44,10 @@ Process::Process(std::vector<std::string> command, const std::string& outputFile
     if (id == 0) {
         constexpr int notFound = 127;
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (!outputFile.empty())
-            dup2(creat(outputFile.c_str(), S_IRUSR | S_IWUSR), STDOUT_FILENO);
+        for (const auto& [file, stream] : {std::pair{&outputFile, STDOUT_FILENO}, {&errorFile, STDERR_FILENO}}) {
+            if (!file->empty())
+                dup2(creat(file->c_str(), S_IRUSR | S_IWUSR), stream);
+        }
         if (chdir("/") == 0)
             execvp(arguments[0], arguments.data());
         _exit(notFound);
@@ -59,6 +61,10 @@ Process::~Process() {
             kill(id, signal);
         waitUntil([this] { return !isRunning(); }, 10s);
     }
+}
+
+void Process::signal(int number) const {
+    kill(id, number);
 }
 
 bool Process::isRunning() {

@@ -17,13 +17,15 @@ double megabytesOf(pid_t process, std::string_view figure);
 // Another program, which runs in the root folder and never outlives this object or this process.
 class Process {
 public:
-    // Its standard output goes to the file, if one is named.
-    explicit Process(std::vector<std::string> command, const std::string& outputFile = {});
+    // Its standard output and error go to the files, where they are named.
+    explicit Process(std::vector<std::string> command, const std::string& outputFile = {},
+                     const std::string& errorFile = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
 
     bool isRunning();
+    void signal(int number) const;
     // Waits for it to end. As in a shell, a signal gives 128 and its number.
     int exitCode();
     double peakMegabytes() const { return megabytesOf(id, "VmHWM"); }

@@ -56,17 +56,23 @@ std::string VirtualDesktop::pointAt(Vec2 point) {
 }
 
 // The server keeps its screen in a file that ends with the pixels, four bytes to each.
-std::size_t VirtualDesktop::coloursOnScreen() const {
+std::vector<std::uint32_t> VirtualDesktop::screenshot() const {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(viewPoints.width * viewPoints.height));
     const std::size_t bytes = pixels.size() * sizeof(pixels[0]);
     const std::string screen = readFile("Xvfb_screen0");
     if (screen.size() < bytes)
         giveUp("Xvfb left no screenshot");
     std::memcpy(pixels.data(), &screen[screen.size() - bytes], bytes);
+    return pixels;
+}
+
+std::size_t VirtualDesktop::coloursOnScreen() const {
+    const std::vector<std::uint32_t> pixels = screenshot();
     return std::unordered_set(pixels.begin(), pixels.end()).size();
 }
 
-RealGame::RealGame(const VirtualDesktop& where) : desktop(where), process(where.inside({releaseProgram()})) {}
+RealGame::RealGame(const VirtualDesktop& where)
+    : desktop(where), process(where.inside({releaseProgram()}), {}, where.folder() + "/stderr") {}
 
 bool RealGame::hasLogged(std::string_view answer) {
     const bool wasRunning = process.isRunning();

@@ -3,6 +3,8 @@
 #include "support/GameDriver.h"
 #include "support/Process.h"
 
+#include <csignal>
+
 // An X server of its own, exactly as large as the game's window, with a home folder and a real mouse. Points are in
 // design units. Whatever cannot be done throws, saying why.
 class VirtualDesktop {
@@ -16,6 +18,9 @@ public:
     static std::string pointAt(Vec2 point);
     // How many different colours a screenshot has.
     std::size_t coloursOnScreen() const;
+    std::vector<std::uint32_t> screenshot() const;
+    // As if the server had crashed.
+    void killServer() const { server.signal(SIGKILL); }
     const std::string& folder() const { return home.folder(); }
     std::string readFile(std::string_view name) const { return home.readFile(name); }
 
@@ -46,6 +51,7 @@ public:
     void leaveHub();
 
     std::string log() const { return desktop.readFile("bannerfield/bannerfield.log"); }
+    std::string standardError() const { return desktop.readFile("stderr"); }
 
     const VirtualDesktop& desktop;
     Process process;
