@@ -88,7 +88,17 @@ TEST_F(OnTheDesktop, TheBoxSpeaksThePlayersLanguage) {
         openStore();
         buy(4);
         EXPECT_EQ(this->question(), question);
-        screenshot(fmt::format("test-purchase-{}", tongue == language::english ? "en" : "vi"));
+        const std::string_view name = tongue == language::english ? "en" : "vi";
+        screenshot(fmt::format("test-purchase-{}", name));
+
+        // The timed share of the hub, which the hub's own question comes before.
+        click(Text::Cancel);
+        click("close.png");
+        tap({50, 350});
+        settle();
+        click(Text::Confirm);
+        EXPECT_THAT(this->question(), HasSubstr(text(Text::TestShare)));
+        screenshot(fmt::format("test-share-{}", name));
     }
 }
 
