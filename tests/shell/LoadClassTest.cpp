@@ -88,7 +88,7 @@ TEST_F(LoadClassTest, ThePackagedTextsAreWholeAndPrintableInBothLanguages) {
             EXPECT_TRUE(letter == '\n' || font->glyphs.contains(letter)) << words;
     };
     const std::vector<std::string> english = player().texts;
-    ASSERT_EQ(english.size(), static_cast<std::size_t>(Text::ScratchCard) + 1);
+    ASSERT_EQ(english.size(), static_cast<std::size_t>(Text::TestCountIt) + 1);
 
     for (const auto& [languge, name, des] :
          {std::tuple{language::english, "nameen", "desen"}, {language::vietnamese, "name", "des"}}) {
