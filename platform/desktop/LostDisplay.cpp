@@ -7,8 +7,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 // Last, because the macros of Xlib would rename the game's words.
 #include <SDL_syswm.h>
@@ -18,12 +20,14 @@ namespace desktop {
 namespace {
 
 std::atomic_bool leaving = false;
-std::atomic_flag told;
+std::mutex telling;
+bool told = false;
 XIOErrorHandler xlibsOwn = nullptr;
 
-// Whoever notices first.
+// Whoever notices first. The other waits until the line is out, since either may end the program right after it.
 bool tellOnce(std::string_view display) {
-    if (leaving || told.test_and_set())
+    const std::lock_guard first(telling);
+    if (leaving || std::exchange(told, true))
         return false;
     engine::logError("Bannerfield lost the connection to its display {}, and has to end", display);
     return true;
