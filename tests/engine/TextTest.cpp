@@ -136,6 +136,34 @@ TEST_F(Editing, ACompositionShowsButIsOnlyTextOnceCommittedOrLeft) {
     EXPECT_EQ(box->text(), "tiếng");
 }
 
+// Some input methods, and pasted texts, give a letter as its base followed by its marks.
+TEST_F(Editing, MarksJoinTheLetterBeforeThemHoweverTheyCome) {
+    tap({200, 100});
+    for (const char* event : {"t", "i", "e", "\u0302", "\u0301", "n", "g"})
+        type(event);
+    EXPECT_EQ(box->text(), "tiếng");
+    keys({Key::Left, Key::Left, Key::Left});
+    type("x"); // the caret went over ế in one
+    EXPECT_EQ(box->text(), "tixếng");
+
+    box->setText("ab tieng");
+    keys({Key::End, Key::Left, Key::Left});
+    type("\u0302\u0301");
+    type("z"); // the caret stays after the letter that took the marks
+    keys({Key::Home, Key::Delete, Key::Delete, Key::Backspace});
+    EXPECT_EQ(box->text(), " tiếzng");
+    type("e\u0302\u0301");
+    EXPECT_EQ(box->text(), "ế tiếzng");
+
+    // What an input method puts together shows composed too, also with the letter before the caret.
+    box->setText("e");
+    const std::size_t oneLetter = drawn().size();
+    input.textComposed("\u0302\u0301");
+    EXPECT_EQ(drawn().size(), oneLetter);
+    tap({500, 400});
+    EXPECT_EQ(box->text(), "ế");
+}
+
 TEST_F(Editing, EndsByKeyByATouchElsewhereAndWithTheBox) {
     const std::function<void()> endings[]{
         [this] { keys({Key::Enter}); },     [this] { keys({Key::Back}); },      [this] { tap({500, 400}); },
