@@ -6,7 +6,20 @@
 #include "game/AppDelegate.h"
 #include "shell/host/InterfaceJNI.h"
 
+#include <SDL.h>
+
 #include <csignal>
+
+namespace {
+
+// There may be no terminal to read the line, so a box says it too; without a display the box only fails.
+void sayAlreadyRunning() {
+    constexpr const char* message = "Bannerfield is already running";
+    engine::logError("{}", message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bannerfield", message, nullptr);
+}
+
+} // namespace
 
 int main() {
     using namespace desktop;
@@ -15,6 +28,12 @@ int main() {
     std::signal(SIGXFSZ, SIG_IGN);
 
     const std::filesystem::path saves = writableFolder();
+    // Before the log is opened, for a second game touches no file of the first.
+    const FolderLock lock(saves);
+    if (lock.isHeldElsewhere()) {
+        sayAlreadyRunning();
+        return EXIT_FAILURE;
+    }
     const LogFile log(saves / "bannerfield.log");
     try {
         AppDelegate game;
