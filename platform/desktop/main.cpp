@@ -13,10 +13,11 @@
 namespace {
 
 // There may be no terminal to read the line, so a box says it too; without a display the box only fails.
-void sayAlreadyRunning() {
+void sayAlreadyRunning(const std::filesystem::path& saves) {
     constexpr const char* message = "Bannerfield is already running";
     engine::logError("{}", message);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Bannerfield", message, nullptr);
+    const std::string detail = fmt::format("It plays from {}. Go back to it, or close it first.", saves.string());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, message, detail.c_str(), nullptr);
 }
 
 } // namespace
@@ -31,7 +32,7 @@ int main() {
     // Before the log is opened, for a second game touches no file of the first.
     const FolderLock lock(saves);
     if (lock.isHeldElsewhere()) {
-        sayAlreadyRunning();
+        sayAlreadyRunning(saves);
         return EXIT_FAILURE;
     }
     const LogFile log(saves / "bannerfield.log");
