@@ -102,23 +102,15 @@ TEST_F(Looks, EveryPopupOpensAndClosesWithMuchLittleOrNothingToShow) {
     }
 }
 
-// The last word of each line of a label but the last line, as it is drawn. Its letters are the quads that go missing
-// when the screen is drawn without it, four corners each, in the order of the text and without its blanks; a line
-// begins where the letters go back to the left.
+// The last word of each line of a label but the last line, as it is drawn. Its letters are its quads, in the order
+// of the text and without its blanks; a line begins where the letters go back to the left.
 std::vector<std::string> lineEndings(GameDriver& game, Label& label) {
-    const std::vector<engine::DrawList::Vertex> with = game.draw().vertices();
-    label.setVisible(false);
-    const std::vector<engine::DrawList::Vertex> without = game.draw().vertices();
-    label.setVisible(true);
-    const auto same = [](const auto& one, const auto& other) {
-        return one.position == other.position && one.texel == other.texel && one.color == other.color;
-    };
-    auto corner = std::ranges::mismatch(with, without, same).in1;
-
+    const std::vector<engine::DrawList::Vertex> corners = game.drawnBy(label);
+    auto corner = corners.begin();
     std::vector<std::string> endings;
     std::istringstream words(label.text());
     std::string previous;
-    for (std::string word; words >> word; previous = word) {
+    for (std::string word; corner < corners.end() && words >> word; previous = word) {
         if (!previous.empty() && corner->position.x < (corner - 4)->position.x)
             endings.push_back(previous);
         corner += 4 * static_cast<std::ptrdiff_t>(engine::utf8::decode(word).size());
