@@ -221,6 +221,7 @@ TEST_F(Hub, ChoosingAStageLeavesForItsBattle) {
     EXPECT_EQ(toast(), player().heroes.find(player().worlds[1]->it[4])->des);
     click("mvitemvong5.png");
     EXPECT_EQ(screen(), Screen::BattleLoading);
+    screenshot("battle-loading");
     EXPECT_EQ(player().selectedId, 8);
     EXPECT_FALSE(find<city>());
 }

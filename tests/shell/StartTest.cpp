@@ -95,6 +95,35 @@ TEST_F(Start, WhatThereIsOneOfIsNeverSeenTwiceOnTheTitle) {
     EXPECT_GT(stepsWithHerd, 13 * engine::stepsPerSecond);
 }
 
+// The hub and the loading screens show the view whole, built of the title's layers, over the whole screen and where
+// they have always kept it.
+TEST_F(Start, TheHubAndTheLoadingScreensStandOnTheWholeView) {
+    constexpr int viewTag = 30;
+    const auto expectWholeView = [this](Screen shown, const Node* under) {
+        SCOPED_TRACE(static_cast<int>(shown));
+        ASSERT_EQ(screen(), shown);
+        const Node* view = under->childByTag(viewTag);
+        ASSERT_TRUE(view);
+        EXPECT_THAT(frames(view), ElementsAre("doorsky.png", "doorsun.png", "doorland.png", "doorherd.png"));
+        EXPECT_EQ(view->toView().apply(Vec2{0, 0}), Vec2(0, 0));
+        EXPECT_EQ(view->toView().apply(Vec2{800, 480}), Vec2(this->view.width, this->view.height));
+    };
+    const auto screenNode = [this](Screen shown) { return root().childByTag(static_cast<int>(shown)); };
+
+    launch();
+    step();
+    // The loading screen fades its pictures out together, in a holder of their own.
+    expectWholeView(Screen::Loading, screenNode(Screen::Loading)->childByTag(0));
+    startAtHub();
+    expectWholeView(Screen::Hub, screenNode(Screen::Hub));
+    player().selectedId = 1;
+    root().addModel(Screen::BattleLoading, loadBattle);
+    root().removeModel(Screen::Hub);
+    step();
+    expectWholeView(Screen::BattleLoading, screenNode(Screen::BattleLoading));
+    waitFor(Screen::Battle);
+}
+
 TEST_F(Start, TheMusicSwitchIsRememberedAndOutlastsTheBackground) {
     startAtTitle();
     app.enterBackground();

@@ -19,19 +19,19 @@ menu::~menu() {
 // in the sky behind the land, and the herd boy rides in one copy at a time, each in turn, a pass in the other's wake.
 void menu::iniMap() {
     constexpr Vec2 start{800, 240};
-    constexpr float landWidth = 800;
-    // Where the whole view, "door.png", has them, moved left by the strip's overhang.
-    constexpr Vec2 sun{564, 352};
-    constexpr Vec2 herd{120, 195};
-    addPicture(*this, "doorsky.png", {400, 338});
+    constexpr Vec2 landWidth{800, 0};
+    // The sun stands where the whole view has it, moved left with the land by the strip's overhang.
+    constexpr Vec2 overhang{2, 0};
+    constexpr Vec2 sun = landscape::sun - overhang;
+    addPicture(*this, "doorsky.png", landscape::sky);
     addPicture(*this, "doorsun.png", sun);
     Node* strip = addChild(Node::create());
     strip->setSize({1604, 480});
     strip->setPosition(start);
-    addPicture(*strip, "doorland.png", {400, 240});
-    addPicture(*strip, "doorland.png", {1200, 240});
-    Sprite* first = addPicture(*strip, "doorherd.png", herd);
-    Sprite* second = addPicture(*strip, "doorherd.png", herd + Vec2{landWidth, 0});
+    addPicture(*strip, "doorland.png", landscape::land);
+    addPicture(*strip, "doorland.png", landscape::land + landWidth);
+    Sprite* first = addPicture(*strip, "doorherd.png", landscape::herd);
+    Sprite* second = addPicture(*strip, "doorherd.png", landscape::herd + landWidth);
     second->setVisible(false);
     // At the jump the second copy takes the first one's place, and with it whether the herd is there.
     const auto takeTurns = [first, second] {
