@@ -48,6 +48,9 @@ TEST_F(Labels, AreAsLargeAsTheirTextAtOnce) {
         {"ab cd efg", 50, {50, 40}},                                  // the blank at a break takes no room
         {"ab cde", 50, {30, 40}},    {"a bcdefghijkl", 50, {50, 80}}, // a word longer than a line
         {"abc", 1, {10, 60}},        {"", 50, {0, 0}},
+        {"abc 1 de", 50, {40, 40}},                                 // a number keeps to its word
+        {"12 abcde", 50, {50, 40}},  {"ab 12 cdefg", 50, {50, 60}}, // unless they cannot share a line
+        {"ab 1c de", 50, {50, 40}},                                 // not a number
     };
     const auto label = Label::create("old", "font.fnt");
     for (const auto& [text, lineWidth, size] : cases) {
