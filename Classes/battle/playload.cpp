@@ -42,7 +42,7 @@ playload::~playload() {
 
 void playload::setPlayer(PlayerClass* state) {
     player = state;
-    addPicture(*this, "door.png", screenCentre, {.z = 20, .tag = 30});
+    addLandscape(*this, screenCentre, {.z = 20, .tag = 30});
 }
 
 void playload::setType(int type) {

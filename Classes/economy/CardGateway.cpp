@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/io/Log.h"
 
+#include <fmt/ranges.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -13,6 +14,9 @@ namespace {
 
 constexpr std::string_view settingsFile = "gateway.xml";
 constexpr std::string_view path = "/mobile_card.api.post.v2.php";
+
+// Without any of these the request would go out in nobody's name.
+constexpr std::array<const char*, 4> requiredSettings{"host", "merchant_id", "merchant_account", "merchant_password"};
 
 constexpr std::string_view acceptedCode = "00";
 constexpr std::size_t valueField = 10;
@@ -26,6 +30,11 @@ constexpr std::array<Pair, 4> refusals{{
     {"12", "(!)Sai số seri của thẻ"},
     {"13", "(!)Thẻ chưa được kích hoạt. Hoặc không tồn tại"},
 }};
+
+// The reply ends at its first NUL, if it has one. The player's message and the log both read the code from here.
+std::vector<std::string> replyFields(std::string_view body) {
+    return split(body.substr(0, body.find('\0')), '|');
+}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -77,6 +86,15 @@ std::optional<CardGateway> CardGateway::load() {
         return unusable("cannot be parsed");
 
     const pugi::xml_node settings = document.child("at").child("a");
+    std::vector<std::string_view> missing;
+    for (const char* name : requiredSettings) {
+        if (!*settings.attribute(name).value())
+            missing.emplace_back(name);
+    }
+    // Only the names: the values include secrets.
+    if (!missing.empty())
+        return unusable(fmt::format("lacks {}", fmt::join(missing, ", ")));
+
     CardGateway gateway;
     gateway.host = settings.attribute("host").value();
     gateway.merchantId = settings.attribute("merchant_id").value();
@@ -111,7 +129,7 @@ engine::HttpRequest CardGateway::charge(std::string_view network, std::string_vi
 }
 
 CardVerdict readReply(std::string_view body) {
-    const std::vector<std::string> fields = split(body.substr(0, body.find('\0')), '|');
+    const std::vector<std::string> fields = replyFields(body);
     if (fields.size() > valueField && fields.front() == acceptedCode) {
         // The card is spent by now, so a value that is none of ours still earns the smallest.
         const auto named = [&fields](int value) { return std::to_string(value) == fields[valueField]; };
@@ -126,7 +144,8 @@ CardVerdict readReply(std::string_view body) {
 }
 
 std::string loggableReply(std::string_view body) {
-    const std::string_view code = body.substr(0, body.find('|'));
+    const std::vector<std::string> fields = replyFields(body);
+    const std::string code = fields.empty() ? "" : fields.front();
     const bool isCode = code.size() == acceptedCode.size() && consistsOf(code, isDigit);
     return fmt::format("{} ({} bytes)", isCode ? code : "no code", body.size());
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int singlePrice = 40;
 constexpr int tenPrice = 380;
-constexpr int secondsBetweenFreeDraws = 1800;
+constexpr StoredTime secondsBetweenFreeDraws = 1800;
 
 struct Prize {
     int gold;
@@ -40,8 +40,12 @@ void OpenCave::setPlayer(PlayerClass* state) {
     open();
 }
 
-std::uint32_t OpenCave::secondsToFreeDraw() const {
-    return secondsUntil(player->profile->timebuysilver, clockTime());
+// A clock set back since the last free draw would put the next one further off than the half hour between them.
+std::uint32_t OpenCave::secondsToFreeDraw() {
+    const StoredTime now = clockTime();
+    if (keepWithinLength(player->profile->timebuysilver, now, secondsBetweenFreeDraws))
+        send(Command::SaveProfiles);
+    return secondsUntil(player->profile->timebuysilver, now);
 }
 
 void OpenCave::updateSecond() {

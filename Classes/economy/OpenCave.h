@@ -12,7 +12,7 @@ public:
     void setPlayer(PlayerClass* state);
 
 private:
-    std::uint32_t secondsToFreeDraw() const;
+    std::uint32_t secondsToFreeDraw();
     void updateSecond();
     void showCountdown();
     void captionSingleDraw(bool free);

@@ -45,7 +45,7 @@ void OpenHouseGo::openHouse(HouseObjectOpen& shown) {
     goldLine = {*form, {}, icons::gold, {26, 130}, formLine(38), {.tag = 39}};
     costLine = {*form, {}, icons::gold, {26, 100}, formLine(36, colors::magenta), {.tag = 37}};
 
-    timeNow = clockTime();
+    readClock();
     if (secondsLeft() > 0)
         followUpgrade();
     else
@@ -54,6 +54,13 @@ void OpenHouseGo::openHouse(HouseObjectOpen& shown) {
 
 bool OpenHouseGo::canUpgrade() const {
     return !house->isup && house->lv < levelCap(*player, *house) && player->profile->gold >= upgradeCost(*house);
+}
+
+// A clock set back since the upgrade began would make it wait, and cost, more than the whole upgrade.
+void OpenHouseGo::readClock() {
+    timeNow = clockTime();
+    if (house->isup && keepWithinLength(house->timeup, timeNow, upgradeSeconds(*house)))
+        send(Command::SaveBuildings);
 }
 
 std::uint32_t OpenHouseGo::secondsLeft() const {
@@ -89,7 +96,7 @@ void OpenHouseGo::followUpgrade() {
 }
 
 void OpenHouseGo::updateSecond() {
-    timeNow = clockTime();
+    readClock();
     if (secondsLeft() == 0)
         return finishUp();
     status->setText(text(Text::Upgrading));

@@ -18,6 +18,7 @@ public:
 
 private:
     bool canUpgrade() const;
+    void readClock();
     // As of the last look at the clock, so that the price on show is the one that is asked and charged.
     std::uint32_t secondsLeft() const;
     void showTerms();

@@ -47,7 +47,7 @@ void ShopView::setPlayer(PlayerClass* state) {
     list = addList(delegate, {650, 300}, {20, 60}, {650, shelfHeight});
     countdown = addLabel(*form, {}, {20, 380}, {.edge = Edge::Left, .color = colors::red, .z = 0, .tag = 66});
 
-    timeNow = clockTime();
+    readClock();
     if (player->profile->shoptime > timeNow) {
         showCountdown();
         everySecond(&ShopView::updateSecond);
@@ -61,10 +61,17 @@ void ShopView::setPlayer(PlayerClass* state) {
 }
 
 void ShopView::updateSecond() {
-    timeNow = clockTime();
+    readClock();
     showCountdown();
     if (player->profile->shoptime <= timeNow)
         beginLoad();
+}
+
+// A clock set back since the last restock would put the next free one further off than the time between them.
+void ShopView::readClock() {
+    timeNow = clockTime();
+    if (keepWithinLength(player->profile->shoptime, timeNow, secondsBetweenRestocks))
+        send(Command::SaveProfiles);
 }
 
 void ShopView::showCountdown() {

@@ -20,6 +20,7 @@ public:
     void CancelNap() override;
 
 private:
+    void readClock();
     void updateSecond();
     void showCountdown();
     void updateBegin();

@@ -8,7 +8,7 @@ void OpenHero::setPlayer(PlayerClass* state) {
     addTitle(Text::Recruit);
     logLine("---hd 2--");
     logLine("---hd 3--");
-    timeNow = clockTime();
+    readClock();
     premium = addPool(DrawKind::PremiumSingle, DrawKind::PremiumTen, icons::money, 150, 11);
     gold = addPool(DrawKind::GoldSingle, DrawKind::GoldTen, icons::gold, 540, 16);
     addPicture(*form, "mvline.png", {350, 210})->setRotation(90);
@@ -40,8 +40,14 @@ Button* OpenHero::addDrawButton(DrawKind kind, std::string_view currency, int x,
                      [this, kind] { menuDrawCallback(kind); });
 }
 
-void OpenHero::updateSecond() {
+void OpenHero::readClock() {
     timeNow = clockTime();
+    if (keepFreeDrawsWithinClock(*player->profile, timeNow))
+        send(Command::SaveProfiles);
+}
+
+void OpenHero::updateSecond() {
+    readClock();
     showWait(premium, hoursMinutesSeconds);
     showWait(gold, minutesSeconds);
 }

@@ -22,6 +22,7 @@ private:
 
     PoolView addPool(DrawKind single, DrawKind ten, std::string_view currency, int x, int countdownTag);
     Button* addDrawButton(DrawKind kind, std::string_view currency, int x, int priceTag);
+    void readClock();
     void updateSecond();
     void showWait(const PoolView& view, std::string (*wording)(std::int64_t));
     void menuDrawCallback(DrawKind kind);

@@ -26,6 +26,7 @@ void ReceiveHero::setPlayer(PlayerClass* state) {
     addQueue();
 
     timeNow = clockTime();
+    queue().keepWithinClock(timeNow); // saved with the progress
     queue().catchUp(timeNow);
     saveProgress();
     updateQueue();
@@ -105,6 +106,8 @@ void ReceiveHero::updateSecond() {
     if (queue().empty())
         return;
     timeNow = clockTime();
+    if (queue().keepWithinClock(timeNow))
+        send(Command::SaveProfiles);
     if (queue().finishFrontCard(timeNow))
         saveProgress();
     updateQueue();

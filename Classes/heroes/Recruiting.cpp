@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "shell/state/Rules.h"
+#include "shell/state/Timers.h"
 
 using engine::dice;
 
@@ -26,6 +27,13 @@ const RecruitPool& poolOf(DrawKind kind) {
 
 int priceOf(DrawKind kind) {
     return isTenDraw(kind) ? poolOf(kind).tenPrice : poolOf(kind).singlePrice;
+}
+
+bool keepFreeDrawsWithinClock(CharObject& profile, StoredTime now) {
+    bool moved = false;
+    for (const RecruitPool* pool : {&premiumPool, &goldPool})
+        moved |= keepWithinLength(profile.*pool->nextFreeDraw, now, pool->secondsBetweenFreeDraws);
+    return moved;
 }
 
 bool payForDraw(CharObject& profile, DrawKind kind, StoredTime now) {

@@ -22,6 +22,10 @@ constexpr bool isTenDraw(DrawKind kind) {
 }
 int priceOf(DrawKind kind);
 
+// A clock set back since a free draw would put the next one further off than the time between them: it is brought
+// within that time of now. Gives true when it moved either pool's.
+bool keepFreeDrawsWithinClock(CharObject& profile, StoredTime now);
+
 // Uses the free draw if it is due, and takes the price if not. Gives false, and takes nothing, when neither can be had.
 bool payForDraw(CharObject& profile, DrawKind kind, StoredTime now);
 

@@ -22,6 +22,10 @@ public:
     // The share of its training that the front card still has before it. There has to be one.
     float frontShareLeft(StoredTime now) const;
 
+    // A clock set back since the front card began has it begin in the future, and the queue wait, and cost, more than
+    // its cards take. Such a card begins now. Gives true when it did.
+    bool keepWithinClock(StoredTime now);
+
     // Gives false when there is no room for the card.
     bool add(const HeroObjectOpen& hero, StoredTime now);
     // Takes one card off an entry. Gives true if that was the card in training, so that the next begins now.

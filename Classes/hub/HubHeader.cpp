@@ -7,7 +7,9 @@
 namespace {
 
 constexpr int rowY = 455;
-constexpr Vec2 namePlace{45, 467};
+// Low enough that a capital with two marks stacked on it, as in "Ẩn", clears the gold line at the top of the beam,
+// and a mark below a letter the experience bar.
+constexpr Vec2 namePlace{45, 463};
 
 Label* addCounter(Node& hub, std::string_view icon, int x, int tag) {
     addPicture(hub, icon, {x - 55, rowY}, {.scale = 0.72f, .z = 100});

@@ -3,6 +3,7 @@
 #include "shell/host/Host.h"
 #include "shell/host/InterfaceJNI.h"
 #include "shell/state/Rules.h"
+#include "shell/state/Timers.h"
 #include "shell/ui/Figures.h"
 #include "shell/ui/Layout.h"
 
@@ -17,6 +18,9 @@ constexpr int usualReward = 10;
 constexpr int firstReward = 50;
 constexpr StoredTime videoWait = 3600;
 constexpr StoredTime tabWait = 900;
+// Single precision can round the time of the next share up by as much as this.
+constexpr StoredTime shareRounding = 128;
+constexpr StoredTime longestShareWait = 2 * tabWait + shareRounding;
 
 std::string rewardText(bool first) {
     return fmt::format("+{}", first ? firstReward : usualReward);
@@ -44,6 +48,12 @@ TimedRewards::TimedRewards(PlayerClass& state, ActionDelegate& commands, Button&
       inviteButton(invite) {
     offerButton(videoButton, false);
     updateSecond();
+    // A clock set back since a reward was taken would keep its button away for longer than the wait.
+    const StoredTime now = clockTime();
+    bool moved = keepWithinLength(profile.timeshare, now, longestShareWait);
+    moved |= keepWithinLength(profile.timeinvite, now, tabWait);
+    if (moved)
+        save();
     dressTab(shareButton, Text::Share, 50, profile.issharefirst, profile.timeshare);
     dressTab(inviteButton, Text::Invite, 47.5f, profile.isinvitefirst, profile.timeinvite);
 }
@@ -56,7 +66,10 @@ void TimedRewards::dressTab(Button& button, Text caption, float rewardX, bool fi
 }
 
 void TimedRewards::updateSecond() {
-    if (!videoButton.isEnabled() && profile.timevideo <= clockTime()) {
+    const StoredTime now = clockTime();
+    if (keepWithinLength(profile.timevideo, now, videoWait))
+        save();
+    if (!videoButton.isEnabled() && profile.timevideo <= now) {
         offerButton(videoButton, true);
         addButtonGlow(videoButton);
     }
@@ -95,5 +108,9 @@ void TimedRewards::creditTab(Button& button, bool& first) {
 void TimedRewards::pay(int money) {
     addTo(profile.money, money);
     hub.actionDelegate(Command::RefreshHeader, static_cast<int>(HeaderPart::Balances));
+    save();
+}
+
+void TimedRewards::save() {
     hub.actionDelegate(Command::SaveProfiles, 0);
 }

@@ -26,6 +26,7 @@ private:
     void dressTab(Button& button, Text caption, float rewardX, bool first, StoredTime next);
     void creditTab(Button& button, bool& first);
     void pay(int money);
+    void save();
 
     PlayerClass& player;
     CharObject& profile;

@@ -25,7 +25,7 @@ constexpr int companionFigureTag = 49;
 }
 
 city::city() {
-    addPicture(*this, "door.png", screenCentre, {.tag = 30});
+    addLandscape(*this, screenCentre, {.tag = 30});
     setKeyEnabled(true);
 }
 

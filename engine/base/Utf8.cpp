@@ -1,7 +1,11 @@
 #include "engine/base/Utf8.h"
 
+#include <utf8proc.h>
+
 #include <array>
 #include <bit>
+#include <cstdlib>
+#include <memory>
 
 namespace engine::utf8 {
 
@@ -66,6 +70,19 @@ std::string_view truncate(std::string_view text, std::size_t bytes) {
     while (bytes > 0 && continuesSequence(text[bytes]))
         --bytes;
     return text.substr(0, bytes);
+}
+
+std::u32string composed(std::u32string_view letters) {
+    const std::string text = encode(letters);
+    utf8proc_uint8_t* mapped = nullptr;
+    const utf8proc_ssize_t length =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), static_cast<utf8proc_ssize_t>(text.size()),
+                     &mapped, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owned(mapped, &std::free);
+    // It refuses only what is no character, which a decoded text never holds.
+    if (length < 0)
+        return std::u32string(letters);
+    return decode({reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)});
 }
 
 } // namespace engine::utf8

@@ -12,5 +12,8 @@ std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view letters);
 // The longest beginning of the text that has at most `bytes` bytes and splits no character.
 std::string_view truncate(std::string_view text, std::size_t bytes);
+// Unicode's composed form (NFC): a letter given as its base and separate marks, as some input methods and pasted
+// texts give it, becomes the one character that the fonts draw and that names are compared and counted by.
+std::u32string composed(std::u32string_view letters);
 
 } // namespace engine::utf8

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace engine {
 // Whatever fails here is logged as an error under the file's name.
 class Files {
 public:
+    // Far more than any file that the game writes, and little enough to read and parse at once.
+    static constexpr std::size_t largestWritable = std::size_t{1} << 20;
+
     Files(std::string packageDirectory, std::string writableDirectory);
 
     std::string packagedPath(std::string_view name) const;
@@ -20,12 +24,18 @@ public:
     std::optional<std::string> readPackaged(std::string_view name) const;
 
     bool writableExists(std::string_view name) const;
+    // Only a regular file of largestWritable bytes at most can be read.
     std::optional<std::string> readWritable(std::string_view name) const;
-    // All or nothing: a kill or a full disk at any moment leaves either the old file or the new one.
+    // All or nothing: a kill or a full disk at any moment leaves either the old file or the new one. A writable
+    // directory that has been removed is made again.
     bool write(std::string_view name, std::string_view content) const;
     bool rename(std::string_view from, std::string_view to) const;
+    // What writes that were cut short have left. For a moment when no other write can be under way.
+    void removeDrafts() const;
 
 private:
+    bool makeWritableDirectory() const;
+
     std::string package;
     std::string writable;
 };

@@ -36,18 +36,30 @@ private:
     char32_t previous = 0;
 };
 
-// How many letters of the text belong on its first line.
+// A number keeps to the word after it, which is what it counts: "45 seconds", "1 more item".
+bool followsNumber(std::u32string_view text, std::size_t blank) {
+    const std::size_t start = text.find_last_of(U" \n", blank - 1) + 1;
+    const auto isDigit = [](char32_t letter) { return letter >= U'0' && letter <= U'9'; };
+    return start < blank && std::all_of(text.begin() + start, text.begin() + blank, isDigit);
+}
+
+// How many letters of the text belong on its first line. A line that has no room for a number and its word together
+// breaks between them all the same, rather than inside a word.
 std::size_t firstLineLength(const Font& font, std::u32string_view text, float lineWidth) {
     Pen pen(font);
     std::size_t lastBlank = 0;
+    std::size_t lastBreak = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n')
             return i;
-        if (text[i] == U' ')
+        if (text[i] == U' ' && i > 0) {
             lastBlank = i;
+            if (!followsNumber(text, i))
+                lastBreak = i;
+        }
         pen.write(text[i]);
         if (lineWidth > 0 && pen.x > lineWidth && i > 0)
-            return lastBlank > 0 ? lastBlank : i;
+            return lastBreak > 0 ? lastBreak : lastBlank > 0 ? lastBlank : i;
     }
     return text.size();
 }

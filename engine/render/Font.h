@@ -26,7 +26,8 @@ struct Font {
     static constexpr std::uint64_t pair(char32_t first, char32_t second) { return std::uint64_t{first} << 32 | second; }
 
     float widthOf(std::u32string_view line) const;
-    // Lines end at '\n' and, given a `lineWidth` above 0, wrap at blanks; a word that is longer than a line is split.
+    // Lines end at '\n' and, given a `lineWidth` above 0, wrap at blanks, though not at one after a number; a word
+    // that is longer than a line is split.
     TextLayout layOut(std::u32string_view text, float lineWidth, TextAlign align) const;
 
     Ref<Texture> texture;

@@ -52,15 +52,13 @@ void EditBox::endEditing() {
 }
 
 void EditBox::insert(std::string_view text) {
-    const std::u32string added = printable(text);
     composition.clear();
-    letters.insert(caret, added);
-    caret += added.size();
+    replaceAroundCaret(letters.substr(0, caret) + printable(text), letters.substr(caret));
     showCaret();
 }
 
 void EditBox::setComposition(std::string_view text) {
-    composition = printable(text);
+    composition = utf8::composed(printable(text));
     showCaret();
 }
 
@@ -75,9 +73,9 @@ void EditBox::pressKey(Key key) {
     else if (key == Key::End)
         caret = letters.size();
     else if (key == Key::Backspace && !atStart)
-        letters.erase(--caret, 1);
-    else if (key == Key::Delete)
-        letters.erase(caret, 1);
+        replaceAroundCaret(letters.substr(0, caret - 1), letters.substr(caret));
+    else if (key == Key::Delete && caret < letters.size())
+        replaceAroundCaret(letters.substr(0, caret), letters.substr(caret + 1));
     else if (key == Key::Enter || key == Key::Back)
         endEditing();
     showCaret();
@@ -97,14 +95,28 @@ void EditBox::beginTouch(Vec2 point) {
     showCaret();
 }
 
+// The text is kept composed, one character to a letter with its marks, whether the marks came with the letter, in
+// the same paste or one by one after it. The caret stays after what came before it.
+void EditBox::replaceAroundCaret(std::u32string_view before, std::u32string_view after) {
+    const std::u32string composedBefore = utf8::composed(before);
+    letters = utf8::composed(composedBefore + std::u32string(after));
+    caret = std::min(composedBefore.size(), letters.size());
+}
+
+// A composition that begins with a mark already shows on the letter before it.
+std::u32string EditBox::shownBeforeCaret() const {
+    const std::u32string typed = letters.substr(0, caret);
+    return composition.empty() ? typed : utf8::composed(typed + composition);
+}
+
 float EditBox::caretX() const {
-    return font ? font->widthOf(letters.substr(0, caret) + composition) : 0;
+    return font ? font->widthOf(shownBeforeCaret()) : 0;
 }
 
 void EditBox::showCaret() {
     const float x = caretX();
     const float room = size().width - 2 * margin;
-    const float overhang = font ? font->widthOf(letters + composition) - room : 0;
+    const float overhang = font ? font->widthOf(shownBeforeCaret() + letters.substr(caret)) - room : 0;
     scrolled = std::max(std::min({std::max(scrolled, x - room), x, overhang}), 0.0f);
     blinkTime = 0;
 }
@@ -120,7 +132,7 @@ void EditBox::draw(DrawList& list, const Transform& toView, float alpha) const {
         toView.apply(Rect{margin - caretWidth / 2, 0, size().width - margin + caretWidth / 2, size().height}));
     if (letters.empty() && composition.empty())
         drawText(list, toView, utf8::decode(hint), 0, {hintColor, alpha});
-    drawText(list, toView, std::u32string(letters).insert(caret, composition), 0, ink);
+    drawText(list, toView, shownBeforeCaret() + letters.substr(caret), 0, ink);
     if (editing && blinkTime % stepsPerSecond < stepsPerSecond / 2)
         drawText(list, toView, U"|", caretX() - caretWidth / 2, ink);
     list.popClip();

@@ -21,7 +21,8 @@ public:
     bool isEditing() const { return editing; }
     void beginEditing();
     void endEditing();
-    // Typed or pasted text goes in at the caret, without its control characters.
+    // Typed or pasted text goes in at the caret, without its control characters, and composed with the letter before
+    // it: a mark that comes after its letter joins it.
     void insert(std::string_view text);
     // What an input method has put together so far. It shows at the caret but is not part of the text yet.
     void setComposition(std::string_view text);
@@ -36,6 +37,8 @@ protected:
     void draw(DrawList& list, const Transform& toView, float alpha) const override;
 
 private:
+    void replaceAroundCaret(std::u32string_view before, std::u32string_view after);
+    std::u32string shownBeforeCaret() const;
     float caretX() const;
     void showCaret();
     void drawBack(DrawList& list, const Transform& toView, float alpha) const;

@@ -2,11 +2,16 @@
 
 #include "engine/io/Log.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace desktop {
 
-LogFile::LogFile(const std::filesystem::path& path) : file(path) {
+LogFile::LogFile(const std::filesystem::path& path) {
+    errno = 0;
+    file.open(path);
+    const int openError = errno;
     engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
         const bool isError = level == engine::LogLevel::Error;
         const std::string text = fmt::format("{}{}\n", isError ? "error: " : "", line);
@@ -15,7 +20,7 @@ LogFile::LogFile(const std::filesystem::path& path) : file(path) {
             std::cerr << text;
     });
     if (!file)
-        engine::logError("cannot write {}", path.string());
+        engine::logError("cannot write {}: {}", path.string(), std::strerror(openError != 0 ? openError : EIO));
 }
 
 LogFile::~LogFile() {

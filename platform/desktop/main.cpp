@@ -6,7 +6,21 @@
 #include "game/AppDelegate.h"
 #include "shell/host/InterfaceJNI.h"
 
+#include <SDL.h>
+
 #include <csignal>
+
+namespace {
+
+// There may be no terminal to read the line, so a box says it too; without a display the box only fails.
+void sayAlreadyRunning(const std::filesystem::path& saves) {
+    constexpr const char* message = "Bannerfield is already running";
+    engine::logError("{}", message);
+    const std::string detail = fmt::format("It plays from {}. Go back to it, or close it first.", saves.string());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, message, detail.c_str(), nullptr);
+}
+
+} // namespace
 
 int main() {
     using namespace desktop;
@@ -15,6 +29,12 @@ int main() {
     std::signal(SIGXFSZ, SIG_IGN);
 
     const std::filesystem::path saves = writableFolder();
+    // Before the log is opened, for a second game touches no file of the first.
+    const FolderLock lock(saves);
+    if (lock.isHeldElsewhere()) {
+        sayAlreadyRunning(saves);
+        return EXIT_FAILURE;
+    }
     const LogFile log(saves / "bannerfield.log");
     try {
         AppDelegate game;

@@ -25,12 +25,23 @@ protected:
         type(serialBox(), serial);
         click(Text::TopUp);
     }
-    void writeGateway(std::string_view gatewayHost) const {
-        writeFile("gateway.xml", fmt::format(R"(<at><a host="{}" merchant_id="4711" merchant_account="till@example.org"
-                                 merchant_password="open sesame" client_fullname="Lê Test" client_email="a+b@example.org"
-                                 client_mobile="0900"/></at>)",
-                                             gatewayHost));
+    using Settings = std::vector<std::pair<std::string, std::string>>;
+    static Settings gatewaySettings(std::string_view gatewayHost) {
+        return {{"host", std::string(gatewayHost)},
+                {"merchant_id", "4711"},
+                {"merchant_account", "till@example.org"},
+                {"merchant_password", "open sesame"},
+                {"client_fullname", "Lê Test"},
+                {"client_email", "a+b@example.org"},
+                {"client_mobile", "0900"}};
     }
+    void writeGateway(const Settings& settings) const {
+        std::string attributes;
+        for (const auto& [name, value] : settings)
+            attributes += fmt::format(R"( {}="{}")", name, value);
+        writeFile("gateway.xml", fmt::format("<at><a{}/></at>", attributes));
+    }
+    void writeGateway(std::string_view gatewayHost) const { writeGateway(gatewaySettings(gatewayHost)); }
 
     // The rows or cells that have a button, in their order.
     std::vector<AppObject*> cells() const {

@@ -268,6 +268,52 @@ TEST_F(Gateway, NoSecretReachesTheLogEvenWhenItIsEchoed) {
         EXPECT_THAT(log, Not(Contains(HasSubstr(secret))));
 }
 
+TEST_F(Gateway, TheLogReadsTheCodeAsTheMessageDoes) {
+    const std::pair<std::string, std::string_view> replies[]{
+        {"07\0 00"s, "07 (6 bytes)"},
+        {"12|\0|1"s, "12 (6 bytes)"},
+        {"\0"
+         "07"s,
+         "no code (3 bytes)"},
+    };
+    for (const auto& [body, logged] : replies) {
+        SCOPED_TRACE(body);
+        log.clear();
+        redeem({body});
+        EXPECT_THAT(log, Contains(fmt::format("\n Data = {}", logged)));
+    }
+    EXPECT_EQ(toast(), refused);
+    redeem({"07\0 00"s});
+    EXPECT_EQ(toast(), "(!)Mã thẻ cào không hợp lệ. Hoặc đã qua sử dụng");
+}
+
+// Without its address and the merchant's account the request would go out in nobody's name.
+TEST_F(Gateway, SendsNothingWithoutItsAddressAndAccountAndLogsOnlyTheirNames) {
+    const Settings full = gatewaySettings(server.url("").substr("https://"sv.size()));
+    std::vector<std::pair<Settings, std::string>> cases{
+        {{full.front()}, "merchant_id, merchant_account, merchant_password"}};
+    for (std::size_t required = 0; required < 4; ++required) {
+        Settings lacking = full;
+        lacking.erase(lacking.begin() + static_cast<std::ptrdiff_t>(required));
+        cases.emplace_back(lacking, full[required].first);
+        Settings empty = full;
+        empty[required].second.clear();
+        cases.emplace_back(empty, full[required].first);
+    }
+    for (const auto& [settings, missing] : cases) {
+        SCOPED_TRACE(missing);
+        writeGateway(settings);
+        redeem({accepting("10000")});
+        expectNoCredit(noConnection, true);
+        for (const auto& [name, value] : full) {
+            EXPECT_THAT(log, Not(Contains(HasSubstr(value)))) << name;
+            EXPECT_THAT(errors, Not(Contains(HasSubstr(value)))) << name;
+        }
+        expectError("gateway.xml lacks " + missing);
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 // Here requests wait until the test answers them.
 class CardForm : public EconomyTest {
 protected:

@@ -48,6 +48,9 @@ TEST_F(Labels, AreAsLargeAsTheirTextAtOnce) {
         {"ab cd efg", 50, {50, 40}},                                  // the blank at a break takes no room
         {"ab cde", 50, {30, 40}},    {"a bcdefghijkl", 50, {50, 80}}, // a word longer than a line
         {"abc", 1, {10, 60}},        {"", 50, {0, 0}},
+        {"abc 1 de", 50, {40, 40}},                                 // a number keeps to its word
+        {"12 abcde", 50, {50, 40}},  {"ab 12 cdefg", 50, {50, 60}}, // unless they cannot share a line
+        {"ab 1c de", 50, {50, 40}},                                 // not a number
     };
     const auto label = Label::create("old", "font.fnt");
     for (const auto& [text, lineWidth, size] : cases) {
@@ -134,6 +137,34 @@ TEST_F(Editing, ACompositionShowsButIsOnlyTextOnceCommittedOrLeft) {
     input.textComposed("ng");
     tap({500, 400});
     EXPECT_EQ(box->text(), "tiếng");
+}
+
+// Some input methods, and pasted texts, give a letter as its base followed by its marks.
+TEST_F(Editing, MarksJoinTheLetterBeforeThemHoweverTheyCome) {
+    tap({200, 100});
+    for (const char* event : {"t", "i", "e", "\u0302", "\u0301", "n", "g"})
+        type(event);
+    EXPECT_EQ(box->text(), "tiếng");
+    keys({Key::Left, Key::Left, Key::Left});
+    type("x"); // the caret went over ế in one
+    EXPECT_EQ(box->text(), "tixếng");
+
+    box->setText("ab tieng");
+    keys({Key::End, Key::Left, Key::Left});
+    type("\u0302\u0301");
+    type("z"); // the caret stays after the letter that took the marks
+    keys({Key::Home, Key::Delete, Key::Delete, Key::Backspace});
+    EXPECT_EQ(box->text(), " tiếzng");
+    type("e\u0302\u0301");
+    EXPECT_EQ(box->text(), "ế tiếzng");
+
+    // What an input method puts together shows composed too, also with the letter before the caret.
+    box->setText("e");
+    const std::size_t oneLetter = drawn().size();
+    input.textComposed("\u0302\u0301");
+    EXPECT_EQ(drawn().size(), oneLetter);
+    tap({500, 400});
+    EXPECT_EQ(box->text(), "ế");
 }
 
 TEST_F(Editing, EndsByKeyByATouchElsewhereAndWithTheBox) {

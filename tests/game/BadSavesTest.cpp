@@ -3,6 +3,7 @@
 
 #include "battle/OpenOver.h"
 #include "shell/state/Rules.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -22,24 +23,6 @@ namespace {
 using testing::AllOf, testing::AnyOf, testing::Contains, testing::Each, testing::HasSubstr, testing::IsEmpty;
 
 using Folder = std::map<std::string, std::string>; // contents by name
-
-// Stands in for a full disk, even for root: no file can grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() : oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tiny{16, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    void (*oldHandler)(int);
-    rlimit usual{};
-};
 
 // Runs `work` in a copy of this process and kills that as it enters or leaves a system call for the nth time: files
 // change at no other moments. Gives how many such moments it lived to see.
@@ -269,6 +252,20 @@ const Damage damages[] = {
          std::ranges::generate(noise, engine::Random::seeded(1));
          return noise;
      }},
+    // What a save once multiplied by writing each level back with one more tab.
+    {"Deep",
+     [](const std::string& content) {
+         constexpr int levels = 20'000;
+         std::string deep = content;
+         std::string nest;
+         for (int level = 0; level < levels; ++level)
+             nest += "<b>";
+         for (int level = 0; level < levels; ++level)
+             nest += "</b>";
+         return deep.insert(deep.find('>', deep.find("<at")) + 1, nest);
+     }},
+    {"Oversized",
+     [](const std::string& content) { return content + std::string(engine::Files::largestWritable, ' '); }},
     {"Highest", allExtreme<0>, true},
     {"Lowest", allExtreme<1>, true},
 };
@@ -309,8 +306,10 @@ TEST_P(DamagedSave, IsLoggedAndKeptWhileEveryScreenOpens) {
         }
     }
     if (!damage.canBeRead) {
-        EXPECT_EQ(readFile(file == saveFile::profiles ? file + ".damaged" : file), damaged);
-        EXPECT_THAT(errors, Contains(AllOf(HasSubstr("cannot parse"), HasSubstr(file))));
+        const bool isSetAside = file == saveFile::profiles || file == saveFile::settings;
+        EXPECT_EQ(readFile(isSetAside ? file + ".damaged" : file), damaged);
+        EXPECT_THAT(errors,
+                    Contains(AllOf(AnyOf(HasSubstr("cannot parse"), HasSubstr("cannot read")), HasSubstr(file))));
     }
     if (!damage.canBeRead && file == saveFile::heroes) {
         EXPECT_EQ(readFile(saveFile::training), before.at(std::string(saveFile::training)));

@@ -56,7 +56,8 @@ private:
     bool isFighting() const { return screen() == Screen::Battle && !find<Popup>(); }
 
     void prepare(Start start) {
-        writeFile("gateway.xml", R"(<at><a host="pay.example.org"/></at>)");
+        writeFile("gateway.xml", R"(<at><a host="pay.example.org" merchant_id="1" merchant_account="a@example.org"
+                                     merchant_password="p"/></at>)");
         if (start == Start::New)
             return;
         makeSaves();

@@ -1,6 +1,10 @@
 #include "HeroesTest.h"
 
+#include "engine/base/Utf8.h"
+#include "hub/ItemOpenView.h"
+
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -95,6 +99,46 @@ TEST_F(Looks, EveryPopupOpensAndClosesWithMuchLittleOrNothingToShow) {
         player().houses.clear();
         player().collects.clear();
         tour(fmt::format("bare-{}", name));
+    }
+}
+
+// The last word of each line of a label but the last line, as it is drawn. Its letters are its quads, in the order
+// of the text and without its blanks; a line begins where the letters go back to the left.
+std::vector<std::string> lineEndings(GameDriver& game, Label& label) {
+    const std::vector<engine::DrawList::Vertex> corners = game.drawnBy(label);
+    auto corner = corners.begin();
+    std::vector<std::string> endings;
+    std::istringstream words(label.text());
+    std::string previous;
+    for (std::string word; corner < corners.end() && words >> word; previous = word) {
+        if (!previous.empty() && corner->position.x < (corner - 4)->position.x)
+            endings.push_back(previous);
+        corner += 4 * static_cast<std::ptrdiff_t>(engine::utf8::decode(word).size());
+    }
+    return endings;
+}
+
+// Wrapping never leaves a number at the end of a line, away from the word that it counts, such as "45 seconds".
+TEST_F(Looks, ADescriptionNeverEndsALineWithANumber) {
+    const auto isNumber = [](const std::string& word) { return std::ranges::all_of(word, ::isdigit); };
+    for (const int tongue : {language::english, language::vietnamese}) {
+        chooseLanguage(tongue);
+        startAtHub();
+        for (const auto& item : player().items)
+            item->count = 1;
+        click("btoption4.png");
+        int wrapped = 0;
+        for (const auto& item : player().items) {
+            click(slotOf(221, item->id));
+            Label& description = *the<ItemOpenView>().childByTag(Popup::formTag)->childByTag<Label>(2);
+            ASSERT_EQ(description.text(), item->des);
+            const std::vector<std::string> endings = lineEndings(*this, description);
+            EXPECT_THAT(endings, Not(Contains(testing::Truly(isNumber)))) << item->des;
+            wrapped += !endings.empty();
+            tap(Vec2{400, 240});
+            settle();
+        }
+        EXPECT_GT(wrapped, 6);
     }
 }
 

@@ -52,6 +52,27 @@ TEST_F(Hub, ShowsTheProfileAndItsTeam) {
     }
 }
 
+// Between the gold line along the top of the header's beam and the experience bar below the name.
+TEST_F(Hub, TheNameFitsBetweenTheGoldLineAndTheBarWhateverItsMarks) {
+    constexpr float goldLine = 476.2f;
+    constexpr float barTop = 447;
+    chooseLanguage(language::vietnamese);
+    startAtHub();
+    const float pointsPerUnit = view.height / 480;
+    int shot = 0;
+    for (const std::string_view name : {"Ẩn Sĩ", "Ỷ Lan", "Hào Kiệt", "Ngụy"}) {
+        profile().name = name;
+        revisit();
+        screenshot(fmt::format("header-{}", ++shot));
+        std::vector<float> heights;
+        for (const auto& corner : drawnBy(headerLabel(68)))
+            heights.push_back(corner.position.y / pointsPerUnit);
+        ASSERT_FALSE(heights.empty()) << name;
+        EXPECT_LT(std::ranges::max(heights), goldLine - 1) << name;
+        EXPECT_GT(std::ranges::min(heights), barTop + 1) << name;
+    }
+}
+
 TEST_F(Hub, OfTwoHeroesInOneSlotTheLaterInTheTableIsShown) {
     startAtHub();
     HeroObjectOpen& first = *player().heroes.find(2);
@@ -200,6 +221,7 @@ TEST_F(Hub, ChoosingAStageLeavesForItsBattle) {
     EXPECT_EQ(toast(), player().heroes.find(player().worlds[1]->it[4])->des);
     click("mvitemvong5.png");
     EXPECT_EQ(screen(), Screen::BattleLoading);
+    screenshot("battle-loading");
     EXPECT_EQ(player().selectedId, 8);
     EXPECT_FALSE(find<city>());
 }

@@ -1,4 +1,5 @@
 // Quests, leaderboard, settings, the player's name and gift codes.
+#include "engine/base/Utf8.h"
 #include "hub/OpenDialog.h"
 #include "hub/OpenName.h"
 #include "hub/city.h"
@@ -15,6 +16,12 @@ protected:
     void proposeName(std::string_view name) {
         type(the<EditBox>(), name);
         click(Text::ChangeName);
+    }
+    // As an input method that sends each mark in a text event of its own, after its letter.
+    void typeOneByOne(const EditBox& box, std::string_view typed) {
+        type(box, "");
+        for (const char32_t letter : engine::utf8::decode(typed))
+            engine::Engine::current().input().textEntered(engine::utf8::encode({&letter, 1}));
     }
     std::vector<int> listedIds() const {
         std::vector<int> ids;
@@ -155,17 +162,50 @@ TEST_F(Meta, TheFirstNameIsFreeARenameCostsAndBothSurviveARestart) {
     EXPECT_EQ(savedNumber(saveFile::profiles, 1, "money"), 0);
 }
 
+// Some input methods, and pasted texts, give a letter as its base followed by its marks; the fonts draw only the
+// composed letters, and the length rule counts their bytes.
+TEST_F(Meta, ANameTypedWithSeparateMarksIsCheckedShownAndSavedComposed) {
+    for (const int language : {language::english, language::vietnamese}) {
+        chooseLanguage(language);
+        startAtHub();
+        openNameForm();
+        typeOneByOne(the<EditBox>(), "Ha\u0306\u0300ng");
+        screenshot(fmt::format("rename-marks-{}", language));
+    }
+    EditBox& box = the<EditBox>();
+    for (const bool oneByOne : {true, false}) {
+        SCOPED_TRACE(oneByOne);
+        oneByOne ? typeOneByOne(box, "Nguye\u0302\u0303n") : type(box, "Nguye\u0302\u0303n");
+        EXPECT_EQ(box.text(), "Nguyễn"); // 8 bytes, and 10 as it came
+        click(Text::ChangeName);
+        EXPECT_TRUE(shows(text(Text::NameQuestion)));
+        click(Text::Cancel);
+    }
+    typeOneByOne(box, "Ha\u0306\u0300ng");
+    click(Text::ChangeName);
+    click(Text::Confirm);
+    EXPECT_TRUE(shows(text(Text::NameChanged) + " Hằng"));
+    EXPECT_EQ(the<city>().childByTag<Label>(68)->text(), "Hằng");
+    EXPECT_EQ(saved(saveFile::profiles, 1, "name"), "Hằng");
+    EXPECT_EQ(saved(saveFile::profiles, 1, "name").size(), 6u);
+    startAtHub();
+    EXPECT_EQ(the<city>().childByTag<Label>(68)->text(), "Hằng");
+}
+
 TEST_F(Meta, OnlyAnExactGiftCodePaysAndOnlyOnce) {
     startAtHub();
     player().heroes.erase(10);
     click("btoption12.png");
     EXPECT_EQ(the<EditBox>().text(), "");
-    for (const char* wrong : {"", GIFT_CODE_1 " ", "bannerup"}) {
-        type(the<EditBox>(), wrong);
+    const std::pair<const char*, const char*> wrongs[]{
+        {"", ""}, {GIFT_CODE_1 " ", GIFT_CODE_1 " "}, {"bannerup", "bannerup"}, {"Ha\u0306\u0300ng", "Hằng"}};
+    for (const auto& [wrong, boxed] : wrongs) {
+        typeOneByOne(the<EditBox>(), wrong);
+        EXPECT_EQ(the<EditBox>().text(), boxed);
         click(Text::Confirm);
         EXPECT_EQ(toast(), text(Text::GiftCodeWrong));
     }
-    type(the<EditBox>(), GIFT_CODE_1);
+    typeOneByOne(the<EditBox>(), GIFT_CODE_1);
     click(Text::Confirm);
     EXPECT_TRUE(shows(text(Text::GiftCodeRedeemed)));
     EXPECT_THAT(frames(), Not(Contains("btoption12.png")));

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <map>
+
 namespace {
 
 using testing::HasSubstr;
@@ -80,6 +83,35 @@ TEST(ReleaseBuild, SaysSoWhenItsDisplayGoesAway) {
     const std::string line = "error: Bannerfield lost the connection to its display";
     EXPECT_THAT(game.standardError(), testing::StartsWith(line));
     EXPECT_THAT(game.log(), HasSubstr("\n" + line));
+}
+
+// The second has no display, so that its box, which says the same, cannot wait for a click.
+TEST(ReleaseBuild, ASecondGameOnTheSameSavesSaysItIsAlreadyRunningAndTouchesNothing) {
+    const VirtualDesktop desktop;
+    RealGame game(desktop);
+    game.awaitTitle();
+    const std::filesystem::path saves = desktop.folder() + "/bannerfield";
+    const auto saveFiles = [&] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+            if (const std::string name = entry.path().filename(); name != "bannerfield.log")
+                contents[name] = desktop.readFile("bannerfield/" + name);
+        }
+        return contents;
+    };
+    const auto before = saveFiles();
+    const std::string logBefore = game.log();
+
+    Process second(
+        {"sh", "-c", fmt::format("exec env -i XDG_DATA_HOME='{}' '{}' 2>&1", desktop.folder(), releaseProgram())},
+        desktop.folder() + "/said");
+    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+    EXPECT_EQ(desktop.readFile("said"), "error: Bannerfield is already running\n");
+    EXPECT_EQ(saveFiles(), before);
+    EXPECT_THAT(game.log(), testing::StartsWith(logBefore));
+
+    game.click({754, 470}, "desktop host: addExit");
+    EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "shell/state/SaveFiles.h"
 
 #include "shell/state/Rules.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <regex>
 
 namespace fs = std::filesystem;
-using testing::Each, testing::Pair, testing::StartsWith;
+using testing::AllOf, testing::Each, testing::Pair, testing::StartsWith;
 
 namespace {
 
@@ -137,35 +141,66 @@ TEST_F(SaveFilesTest, WhatIsSavedComesBackAtTheNextStart) {
 }
 
 TEST_F(SaveFilesTest, FilesThatVanishDuringPlayAreMadeAnewByTheNextSave) {
-    writeFile(saveFile::profiles, R"(<at><a id="7"/></at>)"); // an id that the template does not have
-    startAtTitle();
-    const StoredTime madeAt = now();
-    profile().isnappc.fill(true);
-    makeProgress();
-    const RankObject bot = *player().ranks.back();
-    for (const fs::path& file : fs::directory_iterator(folder()))
-        fs::remove(file);
-    saveEverything();
+    const std::function<void()> ways[]{
+        [this] {
+            for (const fs::path& file : fs::directory_iterator(folder()))
+                fs::remove(file);
+        },
+        [this] { fs::remove_all(folder()); },
+    };
+    for (const auto& vanish : ways) {
+        fs::remove_all(folder());
+        fs::create_directory(folder());
+        writeFile(saveFile::profiles, R"(<at><a id="7"/></at>)"); // an id that the template does not have
+        startAtTitle();
+        const StoredTime madeAt = now();
+        profile().isnappc.fill(true);
+        makeProgress();
+        const RankObject bot = *player().ranks.back();
+        vanish();
+        saveEverything();
 
-    startAtTitle();
-    EXPECT_EQ(profile().id, 7);
-    expectProgress(madeAt);
-    EXPECT_EQ(std::tie(player().ranks.back()->name, player().ranks.back()->lc), std::tie(bot.name, bot.lc));
+        startAtTitle();
+        EXPECT_EQ(profile().id, 7);
+        expectProgress(madeAt);
+        EXPECT_EQ(std::tie(player().ranks.back()->name, player().ranks.back()->lc), std::tie(bot.name, bot.lc));
+    }
 }
 
-TEST_F(SaveFilesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+TEST_F(SaveFilesTest, AFailedWriteIsLoggedAndLeavesTheOldFileAndNoLitter) {
     startAtTitle();
     const std::string before = readFile(saveFile::profiles);
-    const fs::path draft = pathOf(std::string(saveFile::profiles) + ".tmp");
-    fs::create_symlink("/dev/full", draft);
+    const auto fileCount = [this] { return std::distance(fs::directory_iterator(folder()), {}); };
+    const auto filesBefore = fileCount();
 
     profile().gold = 1;
-    saves::writeProfiles(player());
+    {
+        const FullDisk full;
+        saves::writeProfiles(player());
+    }
     expectError("bannerfield4data.xml");
     EXPECT_EQ(readFile(saveFile::profiles), before);
+    EXPECT_EQ(fileCount(), filesBefore);
 
     saves::writeProfiles(player());
     EXPECT_EQ(savedNumber(saveFile::profiles, 1, "gold"), 1);
+}
+
+TEST_F(SaveFilesTest, ALinkPlantedWhereASaveOnceWroteItsDraftIsNeverFollowed) {
+    startAtTitle();
+    const fs::path target = pathOf("target");
+    writeFile("target", "kept");
+    for (const std::string_view file : saveFile::all)
+        fs::create_symlink(target, pathOf(std::string(file) + ".tmp"));
+    const auto before = std::distance(fs::directory_iterator(folder()), {});
+
+    const StoredTime madeAt = now();
+    makeProgress();
+    saveEverything();
+    EXPECT_EQ(readFile("target"), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), before);
+    startAtTitle();
+    expectProgress(madeAt);
 }
 
 TEST_F(SaveFilesTest, ADamagedFileGivesNoRecordsAndIsNeverOverwritten) {
@@ -173,7 +208,6 @@ TEST_F(SaveFilesTest, ADamagedFileGivesNoRecordsAndIsNeverOverwritten) {
                             saveFile::houses, saveFile::collects, saveFile::training, saveFile::worlds};
     for (const char* damage : {"", R"(<at><a id="1" count="2" sound="0"/><a id=")", "\xff\x01garbage", "<other/>"}) {
         SCOPED_TRACE(damage);
-        writeFile(saveFile::settings, damage);
         for (const std::string_view file : others)
             writeFile(file, damage);
 
@@ -181,18 +215,70 @@ TEST_F(SaveFilesTest, ADamagedFileGivesNoRecordsAndIsNeverOverwritten) {
         EXPECT_TRUE(player().heroes.empty() && player().items.empty() && player().quests.empty());
         EXPECT_TRUE(player().houses.empty() && player().collects.empty() && player().worlds.empty());
         EXPECT_TRUE(player().ranks.empty() && player().heroReceives.empty());
-        EXPECT_TRUE(player().sound && player().soundeff) << "the packaged settings stand in";
         for (const std::string_view file : others)
             expectError(file);
 
         enqueue(2, 1);
         saveEverything();
-        EXPECT_EQ(readFile(saveFile::settings), damage);
         for (const std::string_view file : others)
             EXPECT_EQ(readFile(file), damage) << file;
         expectError("cannot parse");
         expectError("is not saved");
     }
+}
+
+TEST_F(SaveFilesTest, WhatIsNoRegularFileOrTooLargeCannotBeReadAndIsLeftAsItIs) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[]{
+        {"endless", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"random", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); }},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a byte too large",
+         [this](const fs::path& file) {
+             writeFile(file.filename().string(), "<at/>" + std::string(engine::Files::largestWritable - 4, ' '));
+         }},
+    };
+    const auto kindOf = [](const fs::path& file) {
+        const fs::file_status status = fs::symlink_status(file);
+        return std::pair(status.type(), fs::is_regular_file(status) ? fs::file_size(file) : 0);
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder());
+        fs::create_directory(folder());
+        for (const std::string_view file : saveFile::all)
+            plant(pathOf(file));
+
+        startAtTitle();
+        EXPECT_EQ(std::tie(profile().id, profile().gold), std::tuple(1, 10'000));
+        EXPECT_TRUE(player().sound && player().soundeff);
+        EXPECT_TRUE(player().heroes.empty() && player().items.empty() && player().ranks.empty());
+        for (const std::string_view file : saveFile::all) {
+            EXPECT_THAT(errors, Contains(AllOf(HasSubstr("cannot read"), HasSubstr(std::string(file)))));
+            expectError(file);
+        }
+
+        // The two that have to make way are moved aside whole; the rest stay where they are.
+        std::map<std::string, decltype(kindOf(folder()))> planted;
+        for (const std::string_view file : saveFile::all) {
+            const bool isSetAside = file == saveFile::profiles || file == saveFile::settings;
+            const std::string name = isSetAside ? std::string(file) + ".damaged" : std::string(file);
+            planted[name] = kindOf(pathOf(name));
+        }
+        saveEverything();
+        expectError("cannot read");
+        expectError("is not saved");
+        for (const auto& [name, kind] : planted)
+            EXPECT_EQ(kindOf(pathOf(name)), kind) << name;
+    }
+    EXPECT_EQ(readFile("\\bannerfield4data.xml.damaged").size(), engine::Files::largestWritable + 1);
+}
+
+TEST_F(SaveFilesTest, AFileAsLargeAsCanBeReadIsRead) {
+    startAtTitle();
+    const std::string content = readFile(saveFile::heroes);
+    writeFile(saveFile::heroes, content + std::string(engine::Files::largestWritable - content.size(), ' '));
+    startAtTitle();
+    EXPECT_EQ(player().heroes.size(), 11u);
 }
 
 TEST_F(SaveFilesTest, AFileThatCannotBeReadIsNotReplaced) {
@@ -229,6 +315,27 @@ TEST_F(SaveFilesTest, EachUselessProfileFileIsKeptAsideAndTheRestOfTheGameSurviv
         EXPECT_EQ(readFile(std::string(saveFile::profiles) + ending), content);
 }
 
+TEST_F(SaveFilesTest, AUselessSettingsFileIsKeptAsideAndTheSettingsAreSavedAgain) {
+    const std::array<std::pair<std::string, const char*>, 4> cases{
+        {{".damaged", ""}, {".damaged2", "\xff\x01garbage"}, {".damaged3", "<other/>"}, {".damaged4", "<at/>"}}};
+    for (const auto& [ending, content] : cases) {
+        SCOPED_TRACE(content);
+        writeFile(saveFile::settings, content);
+        startAtTitle();
+        expectError(saveFile::settings);
+        EXPECT_TRUE(player().sound && player().soundeff && player().adsFlag) << "the template's settings";
+
+        player().languge = language::vietnamese;
+        player().adsOff = true;
+        tap({760, 380}); // the title's music switch, which saves the settings
+        startAtTitle();
+        EXPECT_FALSE(player().sound);
+        EXPECT_EQ(player().languge, language::vietnamese);
+        EXPECT_FALSE(player().adsFlag);
+        EXPECT_EQ(readFile(std::string(saveFile::settings) + ending), content);
+    }
+}
+
 TEST_F(SaveFilesTest, WithoutTemplatesThereIsStillAProfileAndNoEmptyFileIsLeftBehind) {
     dropFromPackage({"bannerfield4data.xml", "bannerfield4hero.xml", "bannerfield4rank.xml"});
     startAtTitle();
@@ -247,9 +354,10 @@ TEST_F(SaveFilesTest, WithoutTemplatesThereIsStillAProfileAndNoEmptyFileIsLeftBe
 }
 
 TEST_F(SaveFilesTest, TheGameStartsWhenNothingCanBeWritten) {
-    for (const std::string_view file : saveFile::all)
-        fs::create_directory(pathOf(std::string(file) + ".tmp"));
-    startAtTitle();
+    {
+        const FullDisk full;
+        startAtTitle();
+    }
     EXPECT_EQ(profile().gold, 10'000);
     EXPECT_EQ(player().heroes.find(1)->countwar, 2);
     for (const std::string_view file : saveFile::all)

@@ -46,7 +46,7 @@ TEST_F(Start, TheTitlesLandscapeScrollsByOneViewWidthEveryThirteenSeconds) {
     const auto landscapeAt = [this] {
         std::vector<float> centres;
         for (const Sprite* picture : all<Sprite>(root().childByTag(static_cast<int>(Screen::Title)))) {
-            if (picture->frameName() == "door.png")
+            if (picture->frameName() == "doorland.png")
                 centres.push_back(centreOf(*picture).x);
         }
         return centres;
@@ -55,6 +55,73 @@ TEST_F(Start, TheTitlesLandscapeScrollsByOneViewWidthEveryThirteenSeconds) {
     EXPECT_THAT(landscapeAt(), ElementsAre(FloatNear(398, 0.01f), FloatNear(1198, 0.01f)));
     wait(6.5f);
     EXPECT_THAT(landscapeAt(), ElementsAre(FloatNear(-2, 0.01f), FloatNear(798, 0.01f)));
+}
+
+// The land repeats, but the sun and the herd boy are one of a kind: over two whole passes and the jumps after them,
+// neither is ever on screen twice, and the herd boy comes and goes only at the edges, with the land.
+TEST_F(Start, WhatThereIsOneOfIsNeverSeenTwiceOnTheTitle) {
+    launch();
+    waitFor(Screen::Title);
+    const Node* title = root().childByTag(static_cast<int>(Screen::Title));
+    constexpr float viewWidth = 800;
+    const auto onScreen = [&](std::string_view frame) {
+        std::vector<std::pair<float, float>> spans;
+        for (const Sprite* picture : all<Sprite>(title)) {
+            const float x = centreOf(*picture).x;
+            const float halfWidth = picture->size().width / 2;
+            if (picture->frameName() == frame && x + halfWidth > 0 && x - halfWidth < viewWidth)
+                spans.emplace_back(x - halfWidth, x + halfWidth);
+        }
+        return spans;
+    };
+    using testing::FloatNear, testing::Pair;
+    std::optional<std::pair<float, float>> herdWas;
+    int stepsWithHerd = 0;
+    for (int steps = 0; steps < 2 * 13 * engine::stepsPerSecond + engine::stepsPerSecond; ++steps) {
+        ASSERT_THAT(onScreen("doorsun.png"), ElementsAre(Pair(FloatNear(458, 0.01f), FloatNear(670, 0.01f))));
+        const auto herd = onScreen("doorherd.png");
+        ASSERT_LE(herd.size(), 1u) << steps;
+        if (!herd.empty() && herdWas) {
+            EXPECT_NEAR(herd[0].first, herdWas->first, 2) << steps;
+        } else if (!herd.empty() && steps > 0) {
+            EXPECT_GT(herd[0].first, viewWidth - 2) << "came from nowhere at " << steps;
+        } else if (herdWas) {
+            EXPECT_LT(herdWas->second, 2) << "vanished at " << steps;
+        }
+        herdWas = herd.empty() ? std::nullopt : std::optional(herd[0]);
+        stepsWithHerd += !herd.empty();
+        step();
+    }
+    EXPECT_GT(stepsWithHerd, 13 * engine::stepsPerSecond);
+}
+
+// The hub and the loading screens show the view whole, built of the title's layers, over the whole screen and where
+// they have always kept it.
+TEST_F(Start, TheHubAndTheLoadingScreensStandOnTheWholeView) {
+    constexpr int viewTag = 30;
+    const auto expectWholeView = [this](Screen shown, const Node* under) {
+        SCOPED_TRACE(static_cast<int>(shown));
+        ASSERT_EQ(screen(), shown);
+        const Node* view = under->childByTag(viewTag);
+        ASSERT_TRUE(view);
+        EXPECT_THAT(frames(view), ElementsAre("doorsky.png", "doorsun.png", "doorland.png", "doorherd.png"));
+        EXPECT_EQ(view->toView().apply(Vec2{0, 0}), Vec2(0, 0));
+        EXPECT_EQ(view->toView().apply(Vec2{800, 480}), Vec2(this->view.width, this->view.height));
+    };
+    const auto screenNode = [this](Screen shown) { return root().childByTag(static_cast<int>(shown)); };
+
+    launch();
+    step();
+    // The loading screen fades its pictures out together, in a holder of their own.
+    expectWholeView(Screen::Loading, screenNode(Screen::Loading)->childByTag(0));
+    startAtHub();
+    expectWholeView(Screen::Hub, screenNode(Screen::Hub));
+    player().selectedId = 1;
+    root().addModel(Screen::BattleLoading, loadBattle);
+    root().removeModel(Screen::Hub);
+    step();
+    expectWholeView(Screen::BattleLoading, screenNode(Screen::BattleLoading));
+    waitFor(Screen::Battle);
 }
 
 TEST_F(Start, TheMusicSwitchIsRememberedAndOutlastsTheBackground) {

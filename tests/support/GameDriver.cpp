@@ -322,6 +322,20 @@ const engine::DrawList& GameDriver::draw() {
     return drawList;
 }
 
+// What goes missing from the frame while the node is hidden.
+std::vector<engine::DrawList::Vertex> GameDriver::drawnBy(Node& node) {
+    const std::vector<engine::DrawList::Vertex> with = draw().vertices();
+    const bool wasVisible = node.isVisible();
+    node.setVisible(false);
+    const std::vector<engine::DrawList::Vertex> without = draw().vertices();
+    node.setVisible(wasVisible);
+    const auto same = [](const engine::DrawList::Vertex& one, const engine::DrawList::Vertex& other) {
+        return one.position == other.position && one.texel == other.texel && one.color == other.color;
+    };
+    const auto first = std::ranges::mismatch(with, without, same).in1;
+    return {first, first + static_cast<std::ptrdiff_t>(with.size() - without.size())};
+}
+
 void GameDriver::render() {
     dynamic_cast<desktop::OffscreenDisplay&>(*display).render();
 }

@@ -149,6 +149,8 @@ public:
     std::string toast() const;
     // Builds the frame's draw list, as the window would.
     const engine::DrawList& draw();
+    // The corners of the quads that a node and its children add to the frame, four to a quad, in view points.
+    std::vector<engine::DrawList::Vertex> drawnBy(Node& node);
     // Draws the frame with the real renderer, and waits for it. Needs `hasPixels`.
     void render();
     // Writes <name>.png into the folder that the environment variable BANNERFIELD_SHOTS names, if it names one.

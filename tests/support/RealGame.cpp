@@ -19,13 +19,13 @@ namespace {
     throw std::runtime_error(why);
 }
 
+} // namespace
+
 std::string releaseProgram() {
     if (!std::filesystem::exists(BANNERFIELD_RELEASE))
         giveUp(BANNERFIELD_RELEASE " is missing: ./run build makes it");
     return BANNERFIELD_RELEASE;
 }
-
-} // namespace
 
 // The server picks a free display, and writes its number once it is ready.
 VirtualDesktop::VirtualDesktop()

@@ -5,6 +5,9 @@
 
 #include <csignal>
 
+// The path of the release build's program.
+std::string releaseProgram();
+
 // An X server of its own, exactly as large as the game's window, with a home folder and a real mouse. Points are in
 // design units. Whatever cannot be done throws, saying why.
 class VirtualDesktop {

@@ -37,7 +37,7 @@ loading::~loading() {
 
 void loading::setPlayer(PlayerClass* state) {
     player = state;
-    addPicture(*container, "door.png", screenCentre, {.z = 20, .tag = 30});
+    addLandscape(*container, screenCentre, {.z = 20, .tag = 30});
     addPicture(*container, "pebblehaus.png", screenCentre, {.z = 100, .tag = 30});
     logLine("--------begin cache-----------");
     beginSteps();

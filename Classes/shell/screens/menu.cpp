@@ -13,16 +13,32 @@ menu::~menu() {
     logLine("remove menu 1");
 }
 
-// Two copies of the landscape pass by, and jump back when the second stands where the first began. The strip is a
-// little wider than the two, so that the first overhangs the view's left edge and no blank line can show there.
+// Two copies of the land pass by, and jump back when the second stands where the first began. The strip is a little
+// wider than the two, so that the first overhangs the view's left edge and no blank line can show there. What there
+// is one of would show at both edges at once while it crosses one, so it is not in the copies: the sun stands still
+// in the sky behind the land, and the herd boy rides in one copy at a time, each in turn, a pass in the other's wake.
 void menu::iniMap() {
     constexpr Vec2 start{800, 240};
+    constexpr Vec2 landWidth{800, 0};
+    // The sun stands where the whole view has it, moved left with the land by the strip's overhang.
+    constexpr Vec2 overhang{2, 0};
+    constexpr Vec2 sun = landscape::sun - overhang;
+    addPicture(*this, "doorsky.png", landscape::sky);
+    addPicture(*this, "doorsun.png", sun);
     Node* strip = addChild(Node::create());
     strip->setSize({1604, 480});
     strip->setPosition(start);
-    addPicture(*strip, "door.png", {400, 240});
-    addPicture(*strip, "door.png", {1200, 240});
-    strip->repeat({moveTo(13, {0, 240}), moveTo(0, start)});
+    addPicture(*strip, "doorland.png", landscape::land);
+    addPicture(*strip, "doorland.png", landscape::land + landWidth);
+    Sprite* first = addPicture(*strip, "doorherd.png", landscape::herd);
+    Sprite* second = addPicture(*strip, "doorherd.png", landscape::herd + landWidth);
+    second->setVisible(false);
+    // At the jump the second copy takes the first one's place, and with it whether the herd is there.
+    const auto takeTurns = [first, second] {
+        first->setVisible(!first->isVisible());
+        second->setVisible(!second->isVisible());
+    };
+    strip->repeat({moveTo(13, {0, 240}), moveTo(0, start), call(takeTurns)});
 }
 
 void menu::setPlayer(PlayerClass* state) {

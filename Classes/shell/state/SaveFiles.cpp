@@ -119,9 +119,29 @@ void writeAll(TableFile file, const Format<R>& format, const Records<R>& records
     file.save();
 }
 
+// The two files that are of no use without a record of their own make way for their template: nothing can be played
+// without a profile, and no setting could ever be saved again.
+template <class R>
+TableFile openOrSetAside(const Format<R>& format, const PlayerClass& player, bool (*isUsable)(const TableFile&)) {
+    TableFile file = open(format, player);
+    if (!file.isNew() && !isUsable(file) && file.setAside())
+        return open(format, player);
+    return file;
+}
+
+bool holdsSettings(const TableFile& file) {
+    return file.elements().begin() != file.elements().end();
+}
+
+TableFile openSettings(const PlayerClass& player) {
+    return openOrSetAside(settingsFormat, player, holdsSettings);
+}
+
 void readSettings(PlayerClass& player) {
-    TableFile file = openOrCreate(settingsFormat, player);
-    if (file.isDamaged())
+    TableFile file = openSettings(player);
+    if (file.isNew())
+        file.save();
+    if (!holdsSettings(file)) // it could not be moved
         file = TableFile::packaged(settingsFormat.table);
     for (const pugi::xml_node element : file.elements())
         readElement(element, settingsFormat.attributes, player.languge, player);
@@ -133,12 +153,8 @@ bool holdsProfile(const TableFile& file) {
     });
 }
 
-// Nothing can be played or saved without a profile, so this is the one file that makes way when it is of no use.
 TableFile openProfiles(const PlayerClass& player) {
-    TableFile file = open(profileFormat, player);
-    if (!file.isNew() && !holdsProfile(file) && file.setAside())
-        return open(profileFormat, player);
-    return file;
+    return openOrSetAside(profileFormat, player, holdsProfile);
 }
 
 void readProfiles(PlayerClass& player) {
@@ -183,6 +199,7 @@ void readWorlds(PlayerClass& player) {
 } // namespace
 
 void readSavedGame(PlayerClass& player) {
+    engine::files().removeDrafts(); // no save has been asked for yet
     readSettings(player);
     readProfiles(player);
     player.adsFlag = player.profile->countnap < 1 && !player.adsOff;
@@ -234,7 +251,7 @@ void readRanks(PlayerClass& player) {
 }
 
 void writeConfig(const PlayerClass& player) {
-    TableFile file = open(settingsFormat, player);
+    TableFile file = openSettings(player);
     for (pugi::xml_node element : file.elements()) {
         // A purchase is kept even in a file from before there was a place for it.
         if (player.adsOff && !element.attribute("adsoff"))

@@ -30,11 +30,38 @@ TableFile TableFile::saved(std::string_view table, int profileId) {
     return file;
 }
 
+namespace {
+
+// Nothing of a file lies below its records, and each level more would be written back with one tab more on every line
+// beneath it, so that a deep file grows with each save.
+bool isDeeperThanRecords(const pugi::xml_document& document) {
+    for (const pugi::xml_node root : document.children()) {
+        for (const pugi::xml_node record : root.children()) {
+            if (record.find_child([](pugi::xml_node node) { return node.type() == pugi::node_element; }))
+                return true;
+        }
+    }
+    return false;
+}
+
+const char* faultOf(const pugi::xml_document& document, const pugi::xml_parse_result& result) {
+    if (!result)
+        return result.description();
+    if (!document.child("at"))
+        return "No \"at\" element";
+    if (isDeeperThanRecords(document))
+        return "Elements nested below the records";
+    return nullptr;
+}
+
+} // namespace
+
 bool TableFile::parse(std::string_view content) {
     const pugi::xml_parse_result result = document.load_buffer(content.data(), content.size());
-    if (result && document.child("at"))
+    const char* fault = faultOf(document, result);
+    if (!fault)
         return true;
-    logError("cannot parse {}: {}", fileName, result ? "No \"at\" element" : result.description());
+    logError("cannot parse {}: {}", fileName, fault);
     document.reset(); // the parser keeps what came before the fault
     return false;
 }

@@ -8,6 +8,17 @@ constexpr std::uint32_t secondsUntil(StoredTime end, StoredTime now) {
     return end > now ? end - now : 0;
 }
 
+// Stored times are absolute, so a clock set back since an end was stored leaves a wait longer than the job itself,
+// and a price to match. No job ever waits more than its own length: such an end counts as the job begun now. Gives true
+// when it moved the end, for the caller to save it, so that the wait really ends that long from now.
+constexpr bool keepWithinLength(StoredTime& end, StoredTime now, StoredTime length) {
+    const std::uint64_t latest = std::uint64_t{now} + length;
+    if (end <= latest)
+        return false;
+    end = static_cast<StoredTime>(latest);
+    return true;
+}
+
 // What it costs in money not to wait: one for every twenty seconds begun.
 constexpr int finishNowCost(std::int64_t secondsLeft) {
     return secondsLeft > 0 ? static_cast<int>((secondsLeft + 19) / 20) : 0;

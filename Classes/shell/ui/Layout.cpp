@@ -44,6 +44,18 @@ Sprite* addPicture(Node& parent, std::string_view frame, Vec2 position, const Pi
     return picture;
 }
 
+Node* addLandscape(Node& parent, Vec2 position, const PictureStyle& style) {
+    Node* view = parent.addChild(Node::create(), style.z, style.tag);
+    view->setSize(designSize);
+    view->setPosition(position);
+    view->setScale(style.scale);
+    addPicture(*view, "doorsky.png", landscape::sky);
+    addPicture(*view, "doorsun.png", landscape::sun);
+    addPicture(*view, "doorland.png", landscape::land);
+    addPicture(*view, "doorherd.png", landscape::herd);
+    return view;
+}
+
 void fitPlate(Sprite& plate, const Label& number) {
     const auto box = number.boundingBox();
     plate.setPosition({(box.left + box.right) / 2, number.position().y});

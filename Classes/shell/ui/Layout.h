@@ -58,6 +58,19 @@ struct PictureStyle {
 Label* addLabel(Node& parent, std::string_view text, Vec2 position, const LabelStyle& style = {});
 Sprite* addPicture(Node& parent, std::string_view frame, Vec2 position, const PictureStyle& style = {});
 
+// Where the layers of the view from the citadel stand in it. The title scrolls the land apart from the rest.
+namespace landscape {
+inline constexpr Vec2 sky{400, 338};
+inline constexpr Vec2 sun{566, 352};
+inline constexpr Vec2 land = screenCentre;
+inline constexpr Vec2 herd{120, 195};
+} // namespace landscape
+
+// The view from the citadel, whole, the backdrop of the hub and the loading screens: its layers, back to front, in
+// one holder of the design space's size, placed, stacked and tagged as a picture would be. Built of the title's
+// layers, the landscape stands once in the sheet.
+Node* addLandscape(Node& parent, Vec2 position, const PictureStyle& style = {});
+
 // Stretches a "mvcountplate.png" under a number that has to be read over a picture. An empty label hides it.
 void fitPlate(Sprite& plate, const Label& number);
 // A number that never changes, on its plate. The position is that of its right end.
