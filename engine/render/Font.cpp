@@ -36,11 +36,37 @@ private:
     char32_t previous = 0;
 };
 
-// A number keeps to the word after it, which is what it counts: "45 seconds", "1 more item".
+bool isDigit(char32_t letter) {
+    return letter >= U'0' && letter <= U'9';
+}
+
+// Digits, grouped or split by single marks between them ("1,500", "2.5"), with a sign before them or a unit or percent
+// sign after: "45", "+15", "-20%", "×2", "3s". A number with a stop or comma after it ends a clause, not a count.
+bool isNumber(std::u32string_view word) {
+    if (word.starts_with(U'+') || word.starts_with(U'-') || word.starts_with(U'×'))
+        word.remove_prefix(1);
+    const auto isLetter = [](char32_t letter) {
+        return (letter >= U'a' && letter <= U'z') || (letter >= U'A' && letter <= U'Z');
+    };
+    if (word.ends_with(U'%'))
+        word.remove_suffix(1);
+    else
+        while (!word.empty() && isLetter(word.back()))
+            word.remove_suffix(1);
+    if (word.empty() || !isDigit(word.front()) || !isDigit(word.back()))
+        return false;
+    for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+        const bool mark = (word[i] == U',' || word[i] == U'.') && isDigit(word[i - 1]) && isDigit(word[i + 1]);
+        if (!isDigit(word[i]) && !mark)
+            return false;
+    }
+    return true;
+}
+
+// A number keeps to the word after it, which is what it counts: "45 seconds", "40% more damage", "1 more item".
 bool followsNumber(std::u32string_view text, std::size_t blank) {
     const std::size_t start = text.find_last_of(U" \n", blank - 1) + 1;
-    const auto isDigit = [](char32_t letter) { return letter >= U'0' && letter <= U'9'; };
-    return start < blank && std::all_of(text.begin() + start, text.begin() + blank, isDigit);
+    return isNumber(text.substr(start, blank - start));
 }
 
 // How many letters of the text belong on its first line. A line that has no room for a number and its word together

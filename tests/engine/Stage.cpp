@@ -45,7 +45,7 @@ Stage::Stage()
         <frame name="big.png" x="0" y="32" w="128" h="96" width="80" height="60" right="80" top="60"/>
     </sheet>)");
     std::string glyphs = glyph(U'\uFFFD', 7);
-    for (const char32_t letter : std::u32string_view(U"abcdefghijklmnopqrstuvwxyzế 0123456789|"))
+    for (const char32_t letter : std::u32string_view(U"abcdefghijklmnopqrstuvwxyzế 0123456789|%+-×,"))
         glyphs += glyph(letter, 10);
     package("font.fnt", fmt::format(R"(<font image="image.png" lineHeight="20">{}
         <kerning first="118" second="97" amount="-2"/></font>)",

@@ -48,9 +48,13 @@ TEST_F(Labels, AreAsLargeAsTheirTextAtOnce) {
         {"ab cd efg", 50, {50, 40}},                                  // the blank at a break takes no room
         {"ab cde", 50, {30, 40}},    {"a bcdefghijkl", 50, {50, 80}}, // a word longer than a line
         {"abc", 1, {10, 60}},        {"", 50, {0, 0}},
-        {"abc 1 de", 50, {40, 40}},                                 // a number keeps to its word
+        {"abc 1 de", 50, {40, 40}}, // a number keeps to its word, with its sign, unit or thousands
+        {"a 4% bc", 50, {50, 40}},   {"a +1 bc", 50, {50, 40}},
+        {"a -5% bc", 60, {60, 40}},  {"a ×2 bc", 50, {50, 40}},
+        {"a 3s bc", 50, {50, 40}},   {"a 1,500 bc", 90, {80, 40}},
         {"12 abcde", 50, {50, 40}},  {"ab 12 cdefg", 50, {50, 60}}, // unless they cannot share a line
-        {"ab 1c de", 50, {50, 40}},                                 // not a number
+        {"a 5, bc", 50, {40, 40}},   {"a b1 bc", 50, {40, 40}},     // not numbers
+        {"a - bc", 50, {30, 40}},    {"a 1,,5 bc", 70, {60, 40}},
     };
     const auto label = Label::create("old", "font.fnt");
     for (const auto& [text, lineWidth, size] : cases) {

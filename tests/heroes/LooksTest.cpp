@@ -4,6 +4,7 @@
 #include "hub/ItemOpenView.h"
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -118,9 +119,12 @@ std::vector<std::string> lineEndings(GameDriver& game, Label& label) {
     return endings;
 }
 
-// Wrapping never leaves a number at the end of a line, away from the word that it counts, such as "45 seconds".
+// Wrapping never leaves a number at the end of a line, away from the word that it counts: "45 seconds", "40% more".
+// A number is what a reader takes for one: digits, perhaps grouped in thousands or with a fraction, with a sign before
+// them or a unit or percent sign after; one that ends a clause, as "5," does, may end a line.
 TEST_F(Looks, ADescriptionNeverEndsALineWithANumber) {
-    const auto isNumber = [](const std::string& word) { return std::ranges::all_of(word, ::isdigit); };
+    const std::regex number(R"((\+|-|×)?[0-9]+([,.][0-9]+)*(%|[A-Za-z]+)?)");
+    const auto isNumber = [&number](const std::string& word) { return std::regex_match(word, number); };
     for (const int tongue : {language::english, language::vietnamese}) {
         chooseLanguage(tongue);
         startAtHub();
