@@ -347,13 +347,16 @@ TEST_F(Gateway, SendsNothingWithoutItsAddressAndAccountAndLogsOnlyTheirNames) {
         Settings lacking = full;
         lacking.erase(lacking.begin() + static_cast<std::ptrdiff_t>(required));
         cases.emplace_back(lacking, full[required].first);
-        Settings empty = full;
-        empty[required].second.clear();
-        cases.emplace_back(empty, full[required].first);
+        // Blanks, or a tab, written as it is or as a character reference, name nobody either.
+        for (const char* blank : {"", "   ", "\t", " &#9; "}) {
+            Settings empty = full;
+            empty[required].second = blank;
+            cases.emplace_back(empty, full[required].first);
+        }
     }
     for (const auto& [settings, missing] : cases) {
-        SCOPED_TRACE(missing);
         writeGateway(settings);
+        SCOPED_TRACE(readFile("gateway.xml"));
         redeem({accepting("10000")});
         expectNoCredit(noConnection, true);
         for (const auto& [name, value] : full) {
