@@ -44,6 +44,11 @@ bool isNameLetter(char c) {
     return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '.' || c == '_';
 }
 
+// Blanks alone name nobody, so a setting of nothing else is as good as missing.
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
+
 bool consistsOf(std::string_view text, bool (*allowed)(char)) {
     return !text.empty() && std::ranges::all_of(text, allowed);
 }
@@ -88,7 +93,7 @@ std::optional<CardGateway> CardGateway::load() {
     const pugi::xml_node settings = document.child("at").child("a");
     std::vector<std::string_view> missing;
     for (const char* name : requiredSettings) {
-        if (!*settings.attribute(name).value())
+        if (isBlank(settings.attribute(name).value()))
             missing.emplace_back(name);
     }
     // Only the names: the values include secrets.

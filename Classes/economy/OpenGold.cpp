@@ -77,5 +77,5 @@ void OpenGold::receiveNapthe(int value) {
 
     OpenMess(fmt::format("Nạp thẻ {}VND thành công.Nhận {}{} vàng", value, base, doubled ? " x2" : ""));
     refreshHeader(HeaderPart::Balances);
-    showTopUp(profile.isnap);
+    fill();
 }

@@ -54,5 +54,5 @@ void OpenGoldPurchace::addShopItem(int packageId) {
 
 void OpenGoldPurchace::updateRechage(int value) {
     if (value != 0 && value != adsOffPackage)
-        showTopUp(player->profile->isnappc);
+        fill();
 }

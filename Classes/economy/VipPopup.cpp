@@ -31,14 +31,20 @@ void VipPopup::build(Text title) {
     addCloseButton();
     packageList = addList(delegate, {490, 375}, {20, 20}, {490, shelfHeight});
     viewUI();
+    fill();
+    logLine("---hd 3--");
+    open();
+}
+
+void VipPopup::fill() {
     logLine("ol1");
+    packageList->rows.clear();
+    packageCells.clear();
     logLine("ol2");
     openlistmap();
     packageList->setPro(false);
     logLine("ol3");
     updateUI();
-    logLine("---hd 3--");
-    open();
 }
 
 AppObject& VipPopup::addPackage(Command code, int rowId) {
@@ -47,14 +53,6 @@ AppObject& VipPopup::addPackage(Command code, int rowId) {
     addPicture(cell, numbered("napthe", static_cast<int>(packageCells.size())), {75, 90}, {.z = 10, .tag = 10});
     addShelfButton(cell, delegate, code, Text::TopUp);
     return cell;
-}
-
-void VipPopup::showTopUp(const FirstTimeFlags& doubled) {
-    for (std::size_t index = 0; index < doubled.size(); ++index) {
-        if (!doubled[index])
-            packageCells[index]->removeChildByTag(badgeTag);
-    }
-    giftButton->setEnabled(isGiftDue());
 }
 
 bool VipPopup::isGiftDue() const {

@@ -21,8 +21,6 @@ struct VipTerms {
 // What the two top-up popups share: a list of packages, and beside it the VIP panel with the next gift.
 class VipPopup : public HubPopup {
 protected:
-    using FirstTimeFlags = std::array<bool, topUpPackageCount>;
-
     static constexpr int badgeTag = 12;
 
     VipPopup(Command code, std::string_view farewellLine, const VipTerms& vipTerms)
@@ -33,8 +31,9 @@ protected:
     virtual void openlistmap() = 0;
     // The next package's cell, with its picture and its button.
     AppObject& addPackage(Command code, int rowId);
-    // Takes the "×2" off the packages whose first top-up has been made, and offers the gift if one is now due.
-    void showTopUp(const FirstTimeFlags& doubled);
+    // Lists the packages and fills the VIP panel anew, as on opening, so that a top-up shows at once: the "×2" of a
+    // used first top-up goes, and the total, the level that it needs and the gift follow it.
+    void fill();
 
 private:
     bool isGiftDue() const;

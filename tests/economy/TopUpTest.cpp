@@ -52,6 +52,17 @@ protected:
         reportPurchase(packageId);
         step();
     }
+    // The open popup shows what a fresh one would: its labels, its pictures and the gift button alike.
+    void expectShownAsOnReopening(const std::function<void()>& reopen) {
+        const auto shown = [this] {
+            const VipPopup& popup = the<VipPopup>();
+            return std::tuple(texts(&popup), frames(&popup), part(152).color() == colors::green, giftIsOffered());
+        };
+        const auto before = shown();
+        click("close.png");
+        reopen();
+        EXPECT_EQ(shown(), before);
+    }
 };
 
 TEST_F(Store, APurchaseGoesToTheHostAndItsResultUsesUpTheBonus) {
@@ -73,6 +84,27 @@ TEST_F(Store, APurchaseGoesToTheHostAndItsResultUsesUpTheBonus) {
     openStore();
     EXPECT_THAT(texts(&cell(3)), Contains("500"));
     EXPECT_FALSE(hasBadge(3));
+}
+
+TEST_F(Store, TheOpenPopupShowsAPurchaseAtOnce) {
+    for (const int language : {language::english, language::vietnamese}) {
+        chooseLanguage(language);
+        editSave(saveFile::profiles, 1, "countnap", "0");
+        editSave(saveFile::profiles, 1, "isnappc3", "true");
+        startAtHub();
+        openStore();
+        EXPECT_EQ(part(152).color(), colors::red);
+        deliver(3);
+        screenshot(fmt::format("store-credited-{}", language));
+        EXPECT_EQ(part(151).text(), line(Text::NextVip, 1));
+        EXPECT_EQ(part(152).text(), line(Text::StoreVipNeeds, 250));
+        EXPECT_EQ(part(152).color(), colors::green);
+        EXPECT_EQ(part(153).text(), line(Text::StoreVipTotal, 1000));
+        EXPECT_THAT(texts(&cell(3)), testing::AllOf(Contains("500"), Not(Contains("500X2"))));
+        EXPECT_THAT(texts(&cell(2)), Contains("200X2"));
+        EXPECT_TRUE(giftIsOffered());
+        expectShownAsOnReopening([this] { openStore(); });
+    }
 }
 
 TEST_F(Store, ListsTheEndOfAdvertisementsOnlyWhileThereAreAny) {
@@ -222,6 +254,25 @@ TEST_F(Gateway, AnAcceptedCardIsCreditedOnceByItsOwnValue) {
     }
 }
 
+TEST_F(Gateway, TheOpenPanelShowsAnAcceptedCardAtOnce) {
+    for (const int language : {language::english, language::vietnamese}) {
+        chooseLanguage(language);
+        editSave(saveFile::profiles, 1, "countnap", "0");
+        editSave(saveFile::profiles, 1, "isnap3", "true");
+        connect({.extraCaFile = server.caFile()});
+        const std::string needs = fmt::format("{} 25000VND", text(Text::CardVipNeeds));
+        EXPECT_EQ(part(152).text(), needs);
+        EXPECT_EQ(part(152).color(), colors::red);
+        redeem({accepting("50000")});
+        screenshot(fmt::format("cards-credited-{}", language));
+        EXPECT_EQ(part(153).text(), line(Text::CardVipTotal, "50000VND"));
+        EXPECT_EQ(part(152).text(), needs);
+        EXPECT_EQ(part(152).color(), colors::green);
+        EXPECT_TRUE(giftIsOffered());
+        expectShownAsOnReopening([this] { openCards(); });
+    }
+}
+
 TEST_F(Gateway, NothingElseIsCredited) {
     const std::pair<std::string, std::string_view> refusals[]{
         {"07", "(!)Mã thẻ cào không hợp lệ. Hoặc đã qua sử dụng"},
@@ -296,13 +347,16 @@ TEST_F(Gateway, SendsNothingWithoutItsAddressAndAccountAndLogsOnlyTheirNames) {
         Settings lacking = full;
         lacking.erase(lacking.begin() + static_cast<std::ptrdiff_t>(required));
         cases.emplace_back(lacking, full[required].first);
-        Settings empty = full;
-        empty[required].second.clear();
-        cases.emplace_back(empty, full[required].first);
+        // Blanks, or a tab, written as it is or as a character reference, name nobody either.
+        for (const char* blank : {"", "   ", "\t", " &#9; "}) {
+            Settings empty = full;
+            empty[required].second = blank;
+            cases.emplace_back(empty, full[required].first);
+        }
     }
     for (const auto& [settings, missing] : cases) {
-        SCOPED_TRACE(missing);
         writeGateway(settings);
+        SCOPED_TRACE(readFile("gateway.xml"));
         redeem({accepting("10000")});
         expectNoCredit(noConnection, true);
         for (const auto& [name, value] : full) {

@@ -48,6 +48,8 @@ constexpr Vec2 store{750, 380};
 constexpr Vec2 firstPackage{150, 277};
 constexpr Vec2 confirm{337, 157};
 constexpr Vec2 cancel{472, 157};
+// Where the store says what the next VIP level needs.
+constexpr engine::Rect neededLabel{590, 268, 710, 288};
 
 TEST(ReleaseBuild, KeepsDrawingAndAnsweringWhileATestPurchaseAsks) {
     const VirtualDesktop desktop;
@@ -65,6 +67,12 @@ TEST(ReleaseBuild, KeepsDrawingAndAnsweringWhileATestPurchaseAsks) {
     const std::string credited = game.log();
     EXPECT_EQ(credited.find("vl rechage"), credited.rfind("vl rechage")) << "credited more than once";
     EXPECT_THAT(desktop.readFile(fmt::format("bannerfield/{}", saveFile::profiles)), HasSubstr("money=\"400\""));
+
+    // The open store shows a purchase at once: with the second one the next level is due, and says so in green.
+    EXPECT_TRUE(waitUntil([&] { return desktop.shows(colors::red, neededLabel); }));
+    game.click(firstPackage, "desktop host: addBuy");
+    game.click(confirm, "vl rechage = 1");
+    EXPECT_TRUE(waitUntil([&] { return desktop.shows(colors::green, neededLabel); }));
 
     // An end that the window or the system asks for comes through while the box is open.
     game.click(firstPackage, "desktop host: addBuy");

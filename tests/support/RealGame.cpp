@@ -66,6 +66,22 @@ std::vector<std::uint32_t> VirtualDesktop::screenshot() const {
     return pixels;
 }
 
+bool VirtualDesktop::shows(Color colour, engine::Rect area) const {
+    const std::vector<std::uint32_t> pixels = screenshot();
+    const float scale = viewPoints.width / designSize.width;
+    // Some of the letters' own white shows through a label's colour: pure red is drawn as (255, 91, 91).
+    const auto near = [](int channel, std::uint8_t wanted) { return std::abs(channel - wanted) < 100; };
+    for (auto y = static_cast<int>(viewPoints.height - area.top * scale);
+         y < static_cast<int>(viewPoints.height - area.bottom * scale); ++y) {
+        for (auto x = static_cast<int>(area.left * scale); x < static_cast<int>(area.right * scale); ++x) {
+            const std::uint32_t pixel = pixels.at(static_cast<std::size_t>(y * viewPoints.width + x));
+            if (near(pixel >> 16 & 0xff, colour.r) && near(pixel >> 8 & 0xff, colour.g) && near(pixel & 0xff, colour.b))
+                return true;
+        }
+    }
+    return false;
+}
+
 std::size_t VirtualDesktop::coloursOnScreen() const {
     const std::vector<std::uint32_t> pixels = screenshot();
     return std::unordered_set(pixels.begin(), pixels.end()).size();

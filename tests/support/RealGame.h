@@ -22,6 +22,8 @@ public:
     // How many different colours a screenshot has.
     std::size_t coloursOnScreen() const;
     std::vector<std::uint32_t> screenshot() const;
+    // Whether a colour, or one close to it, is on screen within that rectangle.
+    bool shows(Color colour, engine::Rect area) const;
     // As if the server had crashed.
     void killServer() const { server.signal(SIGKILL); }
     const std::string& folder() const { return home.folder(); }
