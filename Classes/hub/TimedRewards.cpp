@@ -49,26 +49,21 @@ TimedRewards::TimedRewards(PlayerClass& state, ActionDelegate& commands, Button&
     offerButton(videoButton, false);
     updateSecond();
     // A clock set back since a reward was taken would keep its button away for longer than the wait.
-    const StoredTime now = clockTime();
-    bool moved = keepWithinLength(profile.timeshare, now, longestShareWait);
-    moved |= keepWithinLength(profile.timeinvite, now, tabWait);
-    if (moved)
-        save();
-    dressTab(shareButton, Text::Share, 50, profile.issharefirst, profile.timeshare);
-    dressTab(inviteButton, Text::Invite, 47.5f, profile.isinvitefirst, profile.timeinvite);
+    const StoredTime now =
+        readClockFor({{profile.timeshare, longestShareWait}, {profile.timeinvite, tabWait}}, [this] { save(); });
+    dressTab(shareButton, Text::Share, 50, profile.issharefirst, profile.timeshare <= now);
+    dressTab(inviteButton, Text::Invite, 47.5f, profile.isinvitefirst, profile.timeinvite <= now);
 }
 
-void TimedRewards::dressTab(Button& button, Text caption, float rewardX, bool first, StoredTime next) {
+void TimedRewards::dressTab(Button& button, Text caption, float rewardX, bool first, bool offered) {
     addLabel(button, player.text(caption), {50, 20}, {.scale = 0.7f, .room = {76, 0}});
     addLabel(button, rewardText(first), {rewardX, 95}, {.font = fonts::numbers, .tag = rewardLabelTag});
     addPicture(button, icons::money, {50, 60});
-    offerButton(button, next <= clockTime());
+    offerButton(button, offered);
 }
 
 void TimedRewards::updateSecond() {
-    const StoredTime now = clockTime();
-    if (keepWithinLength(profile.timevideo, now, videoWait))
-        save();
+    const StoredTime now = readClockFor({{profile.timevideo, videoWait}}, [this] { save(); });
     if (!videoButton.isEnabled() && profile.timevideo <= now) {
         offerButton(videoButton, true);
         addButtonGlow(videoButton);
