@@ -18,18 +18,16 @@ constexpr int usualReward = 10;
 constexpr int firstReward = 50;
 constexpr StoredTime videoWait = 3600;
 constexpr StoredTime tabWait = 900;
-// Single precision can round the time of the next share up by as much as this.
-constexpr StoredTime shareRounding = 128;
-constexpr StoredTime longestShareWait = 2 * tabWait + shareRounding;
+constexpr StoredTime longestShareWait = 2 * tabWait;
 
 std::string rewardText(bool first) {
     return fmt::format("+{}", first ? firstReward : usualReward);
 }
 
-// Between one and two waits from now. Single precision rounds it to a multiple of 128 seconds.
+// Between one and two waits from now.
 StoredTime nextShareTime(StoredTime now) {
-    const float time = static_cast<float>(now + tabWait) + dice().fraction() * tabWait;
-    return static_cast<StoredTime>(std::min<double>(time, std::numeric_limits<StoredTime>::max()));
+    const std::uint64_t time = std::uint64_t{now} + tabWait + static_cast<StoredTime>(dice().fraction() * tabWait);
+    return static_cast<StoredTime>(std::min<std::uint64_t>(time, std::numeric_limits<StoredTime>::max()));
 }
 
 } // namespace

@@ -252,8 +252,8 @@ protected:
                      wait(1);
                      return std::ranges::count(frames(), "btoption17.png") == 1;
                  }},
-            // Between one and two quarter hours, rounded to 128 s.
-            named(fromHost(shareDone, {50, 350}), "share", 2 * 900 + 128, [this] { return profile().timeshare; }),
+            // Between one and two quarter hours.
+            named(fromHost(shareDone, {50, 350}), "share", 2 * 900, [this] { return profile().timeshare; }),
             named(fromHost(inviteDone, {150, 350}), "invitation", 900, [this] { return profile().timeinvite; }),
         };
     }
