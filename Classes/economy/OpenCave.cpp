@@ -40,12 +40,11 @@ void OpenCave::setPlayer(PlayerClass* state) {
     open();
 }
 
-// A clock set back since the last free draw would put the next one further off than the half hour between them.
 std::uint32_t OpenCave::secondsToFreeDraw() {
-    const StoredTime now = clockTime();
-    if (keepWithinLength(player->profile->timebuysilver, now, secondsBetweenFreeDraws))
-        send(Command::SaveProfiles);
-    return secondsUntil(player->profile->timebuysilver, now);
+    StoredTime& nextFreeDraw = player->profile->timebuysilver;
+    const StoredTime now =
+        readClockFor({{nextFreeDraw, secondsBetweenFreeDraws}}, [this] { send(Command::SaveProfiles); });
+    return secondsUntil(nextFreeDraw, now);
 }
 
 void OpenCave::updateSecond() {

@@ -56,11 +56,9 @@ bool OpenHouseGo::canUpgrade() const {
     return !house->isup && house->lv < levelCap(*player, *house) && player->profile->gold >= upgradeCost(*house);
 }
 
-// A clock set back since the upgrade began would make it wait, and cost, more than the whole upgrade.
 void OpenHouseGo::readClock() {
-    timeNow = clockTime();
-    if (house->isup && keepWithinLength(house->timeup, timeNow, upgradeSeconds(*house)))
-        send(Command::SaveBuildings);
+    timeNow =
+        readClockFor({{house->timeup, upgradeSeconds(*house), house->isup}}, [this] { send(Command::SaveBuildings); });
 }
 
 std::uint32_t OpenHouseGo::secondsLeft() const {

@@ -67,11 +67,9 @@ void ShopView::updateSecond() {
         beginLoad();
 }
 
-// A clock set back since the last restock would put the next free one further off than the time between them.
 void ShopView::readClock() {
-    timeNow = clockTime();
-    if (keepWithinLength(player->profile->shoptime, timeNow, secondsBetweenRestocks))
-        send(Command::SaveProfiles);
+    timeNow =
+        readClockFor({{player->profile->shoptime, secondsBetweenRestocks}}, [this] { send(Command::SaveProfiles); });
 }
 
 void ShopView::showCountdown() {

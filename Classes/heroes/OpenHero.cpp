@@ -41,9 +41,10 @@ Button* OpenHero::addDrawButton(DrawKind kind, std::string_view currency, int x,
 }
 
 void OpenHero::readClock() {
-    timeNow = clockTime();
-    if (keepFreeDrawsWithinClock(*player->profile, timeNow))
-        send(Command::SaveProfiles);
+    CharObject& profile = *player->profile;
+    timeNow =
+        readClockFor({freeDrawWait(profile, DrawKind::PremiumSingle), freeDrawWait(profile, DrawKind::GoldSingle)},
+                     [this] { send(Command::SaveProfiles); });
 }
 
 void OpenHero::updateSecond() {

@@ -25,8 +25,7 @@ void ReceiveHero::setPlayer(PlayerClass* state) {
     addBoard();
     addQueue();
 
-    timeNow = clockTime();
-    queue().keepWithinClock(timeNow); // saved with the progress
+    readClock();
     queue().catchUp(timeNow);
     saveProgress();
     updateQueue();
@@ -105,12 +104,14 @@ void ReceiveHero::updateFinishNow() {
 void ReceiveHero::updateSecond() {
     if (queue().empty())
         return;
-    timeNow = clockTime();
-    if (queue().keepWithinClock(timeNow))
-        send(Command::SaveProfiles);
+    readClock();
     if (queue().finishFrontCard(timeNow))
         saveProgress();
     updateQueue();
+}
+
+void ReceiveHero::readClock() {
+    timeNow = readClockFor({queue().frontStart()}, [this] { send(Command::SaveProfiles); });
 }
 
 void ReceiveHero::saveProgress() {

@@ -27,6 +27,7 @@ private:
     void addQueue();
     void updateQueue();
     void updateFinishNow();
+    void readClock();
     void updateSecond();
     void saveProgress();
 

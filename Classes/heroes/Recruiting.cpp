@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "shell/state/Rules.h"
-#include "shell/state/Timers.h"
 
 using engine::dice;
 
@@ -29,11 +28,9 @@ int priceOf(DrawKind kind) {
     return isTenDraw(kind) ? poolOf(kind).tenPrice : poolOf(kind).singlePrice;
 }
 
-bool keepFreeDrawsWithinClock(CharObject& profile, StoredTime now) {
-    bool moved = false;
-    for (const RecruitPool* pool : {&premiumPool, &goldPool})
-        moved |= keepWithinLength(profile.*pool->nextFreeDraw, now, pool->secondsBetweenFreeDraws);
-    return moved;
+Wait freeDrawWait(CharObject& profile, DrawKind kind) {
+    const RecruitPool& pool = poolOf(kind);
+    return {profile.*pool.nextFreeDraw, pool.secondsBetweenFreeDraws};
 }
 
 bool payForDraw(CharObject& profile, DrawKind kind, StoredTime now) {

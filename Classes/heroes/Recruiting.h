@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/state/PlayerClass.h"
+#include "shell/state/Timers.h"
 
 // The value of Command::Recruit.
 enum class DrawKind { PremiumSingle = 1, GoldSingle = 2, PremiumTen = 3, GoldTen = 4 };
@@ -22,9 +23,8 @@ constexpr bool isTenDraw(DrawKind kind) {
 }
 int priceOf(DrawKind kind);
 
-// A clock set back since a free draw would put the next one further off than the time between them: it is brought
-// within that time of now. Gives true when it moved either pool's.
-bool keepFreeDrawsWithinClock(CharObject& profile, StoredTime now);
+// Until the pool's next free draw.
+Wait freeDrawWait(CharObject& profile, DrawKind kind);
 
 // Uses the free draw if it is due, and takes the price if not. Gives false, and takes nothing, when neither can be had.
 bool payForDraw(CharObject& profile, DrawKind kind, StoredTime now);

@@ -35,18 +35,6 @@ float TrainingQueue::frontShareLeft(StoredTime now) const {
     return elapsed(now) < period ? 1 - static_cast<float>(elapsed(now)) / static_cast<float>(period) : 0;
 }
 
-// The card in training ends one period after it began, and the rest of the queue follows it.
-bool TrainingQueue::keepWithinClock(StoredTime now) {
-    if (queue.empty())
-        return false;
-    const StoredTime period = periodOf(*queue.front());
-    StoredTime frontEnd = player.profile->timereceive + period;
-    if (!keepWithinLength(frontEnd, now, period))
-        return false;
-    player.profile->timereceive = frontEnd - period;
-    return true;
-}
-
 bool TrainingQueue::add(const HeroObjectOpen& hero, StoredTime now) {
     const bool joinsLastEntry = !queue.empty() && queue.back()->id == hero.id;
     if (used() + hero.upc8 > capacity() || (!joinsLastEntry && queue.size() >= trainingQueueLength))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/state/PlayerClass.h"
+#include "shell/state/Timers.h"
 
 // The drill yard's rules, on the player's queue. Nothing but the moment at which the front card began is kept, so
 // training goes on while the game is shut. No entry is ever left with a count of 0.
@@ -22,9 +23,9 @@ public:
     // The share of its training that the front card still has before it. There has to be one.
     float frontShareLeft(StoredTime now) const;
 
-    // A clock set back since the front card began has it begin in the future, and the queue wait, and cost, more than
-    // its cards take. Such a card begins now. Gives true when it did.
-    bool keepWithinClock(StoredTime now);
+    // When the front card began. A clock set back since has it begin in the future, and the queue wait, and cost, more
+    // than its cards take: it may begin no later than now.
+    Wait frontStart() const { return {player.profile->timereceive, 0, !queue.empty()}; }
 
     // Gives false when there is no room for the card.
     bool add(const HeroObjectOpen& hero, StoredTime now);

@@ -18,18 +18,16 @@ constexpr int usualReward = 10;
 constexpr int firstReward = 50;
 constexpr StoredTime videoWait = 3600;
 constexpr StoredTime tabWait = 900;
-// Single precision can round the time of the next share up by as much as this.
-constexpr StoredTime shareRounding = 128;
-constexpr StoredTime longestShareWait = 2 * tabWait + shareRounding;
+constexpr StoredTime longestShareWait = 2 * tabWait;
 
 std::string rewardText(bool first) {
     return fmt::format("+{}", first ? firstReward : usualReward);
 }
 
-// Between one and two waits from now. Single precision rounds it to a multiple of 128 seconds.
+// Between one and two waits from now.
 StoredTime nextShareTime(StoredTime now) {
-    const float time = static_cast<float>(now + tabWait) + dice().fraction() * tabWait;
-    return static_cast<StoredTime>(std::min<double>(time, std::numeric_limits<StoredTime>::max()));
+    const std::uint64_t time = std::uint64_t{now} + tabWait + static_cast<StoredTime>(dice().fraction() * tabWait);
+    return static_cast<StoredTime>(std::min<std::uint64_t>(time, std::numeric_limits<StoredTime>::max()));
 }
 
 } // namespace
@@ -49,26 +47,21 @@ TimedRewards::TimedRewards(PlayerClass& state, ActionDelegate& commands, Button&
     offerButton(videoButton, false);
     updateSecond();
     // A clock set back since a reward was taken would keep its button away for longer than the wait.
-    const StoredTime now = clockTime();
-    bool moved = keepWithinLength(profile.timeshare, now, longestShareWait);
-    moved |= keepWithinLength(profile.timeinvite, now, tabWait);
-    if (moved)
-        save();
-    dressTab(shareButton, Text::Share, 50, profile.issharefirst, profile.timeshare);
-    dressTab(inviteButton, Text::Invite, 47.5f, profile.isinvitefirst, profile.timeinvite);
+    const StoredTime now =
+        readClockFor({{profile.timeshare, longestShareWait}, {profile.timeinvite, tabWait}}, [this] { save(); });
+    dressTab(shareButton, Text::Share, 50, profile.issharefirst, profile.timeshare <= now);
+    dressTab(inviteButton, Text::Invite, 47.5f, profile.isinvitefirst, profile.timeinvite <= now);
 }
 
-void TimedRewards::dressTab(Button& button, Text caption, float rewardX, bool first, StoredTime next) {
+void TimedRewards::dressTab(Button& button, Text caption, float rewardX, bool first, bool offered) {
     addLabel(button, player.text(caption), {50, 20}, {.scale = 0.7f, .room = {76, 0}});
     addLabel(button, rewardText(first), {rewardX, 95}, {.font = fonts::numbers, .tag = rewardLabelTag});
     addPicture(button, icons::money, {50, 60});
-    offerButton(button, next <= clockTime());
+    offerButton(button, offered);
 }
 
 void TimedRewards::updateSecond() {
-    const StoredTime now = clockTime();
-    if (keepWithinLength(profile.timevideo, now, videoWait))
-        save();
+    const StoredTime now = readClockFor({{profile.timevideo, videoWait}}, [this] { save(); });
     if (!videoButton.isEnabled() && profile.timevideo <= now) {
         offerButton(videoButton, true);
         addButtonGlow(videoButton);

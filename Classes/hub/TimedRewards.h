@@ -23,7 +23,7 @@ public:
     void credit(int kind);
 
 private:
-    void dressTab(Button& button, Text caption, float rewardX, bool first, StoredTime next);
+    void dressTab(Button& button, Text caption, float rewardX, bool first, bool offered);
     void creditTab(Button& button, bool& first);
     void pay(int money);
     void save();

@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -48,6 +49,7 @@ protected:
         // Of the popup's form; 0 where nothing is shown or asked.
         int countdownTag = 0;
         int priceTag = 0;
+        bool ticks = true; // counts down while looked at
         // While looked at, given when the wait was to end.
         std::function<bool(StoredTime end)> isOver;
     };
@@ -86,16 +88,27 @@ protected:
         });
     }
 
-    // Starts the timer afresh, sets the clock back and looks; then checks, after a restart, that the wait is over
-    // once the time that it showed has passed. The clock is put forward again at the end.
-    void check(const Timer& timer, std::int64_t setBack) {
-        SCOPED_TRACE(fmt::format("{}, clock set back by {} s", timer.name, setBack));
+    enum class Moment { beforeLooking, whileLooking };
+
+    // Starts the timer afresh and sets the clock back, either before looking or while the wait is shown and counted
+    // down; then checks, after a restart, that the wait is over once the time that it showed has passed. The clock is
+    // put forward again at the end.
+    void check(const Timer& timer, std::int64_t setBack, Moment moment = Moment::beforeLooking) {
+        SCOPED_TRACE(fmt::format("{}, clock set back by {} s {}", timer.name, setBack,
+                                 moment == Moment::beforeLooking ? "before looking" : "while looking"));
         startAtHub();
         timer.start();
         const StoredTime ordinaryEnd = timer.end();
+        if (moment == Moment::whileLooking) {
+            timer.look();
+            wait(1);
+        }
         jumpClock(-setBack);
         const StoredTime lookedAt = now();
-        timer.look();
+        if (moment == Moment::beforeLooking)
+            timer.look();
+        else
+            wait(1); // for the next tick
         const StoredTime end = timer.end();
         if (setBack == 0) {
             EXPECT_EQ(end, ordinaryEnd);
@@ -121,137 +134,166 @@ protected:
         EXPECT_TRUE(timer.isOver(end));
         jumpClock(setBack);
     }
+
+    Timer upgrade() {
+        return {.name = "building upgrade",
+                .length = 2220,
+                .start =
+                    [this] {
+                        profile().gold = 100'000;
+                        setLevel(building::barracks, 0);
+                        player().houses.find(building::barracks)->isup = false;
+                        enterBarracks();
+                        click(Text::Upgrade);
+                        click("close.png");
+                    },
+                .end = [this] { return player().houses.find(building::barracks)->timeup; },
+                .look = [this] { enterBarracks(); },
+                .countdownTag = 33,
+                .priceTag = 11,
+                .isOver = [this](StoredTime) { return player().houses.find(building::barracks)->lv == 1; }};
+    }
+
+    Timer training() {
+        const auto queue = [this] { return TrainingQueue(player()); };
+        const auto cardSeconds = static_cast<StoredTime>(player().heroes.inOrder().front()->upc8 * 30);
+        return {.name = "three cards in training",
+                .length = 3 * cardSeconds,
+                .start =
+                    [this] {
+                        openTraining();
+                        for (int card = 0; card < 3; ++card)
+                            tap(*part<Menu>(ReceiveHero::boardMenuTag).childByTag<Slot>(0));
+                        click("close.png");
+                    },
+                .end = [this, queue] { return profile().timereceive + static_cast<StoredTime>(queue().used() * 30); },
+                .look = [this] { openTraining(); },
+                .countdownTag = 30,
+                .priceTag = 31,
+                .isOver = [queue](StoredTime) { return queue().empty(); }};
+    }
+
+    // Every wait of the game.
+    std::vector<Timer> timers() {
+        const auto atHub = [this] { startAtHub(); };
+        const auto drawOf = [this](int place) {
+            return Timer{.start = [this, place] { drawForFree(place); },
+                         .look = [this] { openRecruiting(); },
+                         .countdownTag = place == 0 ? 11 : 16,
+                         .isOver = [this, place](StoredTime) { return drawIsFree(place); }};
+        };
+        // These come back at the next visit to the hub, and are not counted down.
+        const auto fromHost = [this](int kind, Vec2 buttonPosition) {
+            return Timer{.start =
+                             [this, kind] {
+                                 reportShare(kind);
+                                 step();
+                             },
+                         .look = [this] { startAtHub(); },
+                         .ticks = false,
+                         .isOver = [this, buttonPosition](StoredTime) { return hubOffers(buttonPosition); }};
+        };
+        const auto named = [](Timer timer, std::string_view name, StoredTime length, std::function<StoredTime()> end) {
+            timer.name = name;
+            timer.length = length;
+            timer.end = std::move(end);
+            return timer;
+        };
+
+        return {
+            upgrade(),
+            training(),
+            named(drawOf(0), "premium recruiting", 7200, [this] { return profile().timesummond1; }),
+            named(drawOf(2), "gold recruiting", 3600, [this] { return profile().timesummond2; }),
+            {.name = "cave",
+             .length = 1800,
+             .start =
+                 [this] {
+                     tap(caveButton);
+                     wait(1);
+                     click(Text::Free);
+                     click("close.png");
+                 },
+             .end = [this] { return profile().timebuysilver; },
+             .look =
+                 [this] {
+                     tap(caveButton);
+                     settle();
+                 },
+             .countdownTag = 11,
+             .isOver =
+                 [this](StoredTime) {
+                     wait(1);
+                     return canPress(button(Text::Free));
+                 }},
+            {.name = "shop restock",
+             .length = 600,
+             .start =
+                 [this] {
+                     profile().shoptime = 0;
+                     openShop();
+                     click("close.png");
+                 },
+             .end = [this] { return profile().shoptime; },
+             .look = [this] { openShop(); },
+             .countdownTag = 66,
+             .isOver = [this](StoredTime end) { return profile().shoptime > end; }},
+            {.name = "video",
+             .length = 3600,
+             .start =
+                 [this] {
+                     click("btoption17.png");
+                     click(Text::Confirm);
+                 },
+             .end = [this] { return profile().timevideo; },
+             .look = atHub,
+             .isOver =
+                 [this](StoredTime) {
+                     wait(1);
+                     return std::ranges::count(frames(), "btoption17.png") == 1;
+                 }},
+            // Between one and two quarter hours.
+            named(fromHost(shareDone, {50, 350}), "share", 2 * 900, [this] { return profile().timeshare; }),
+            named(fromHost(inviteDone, {150, 350}), "invitation", 900, [this] { return profile().timeinvite; }),
+        };
+    }
 };
 
 TEST_F(SetBackClock, NoWaitOutlastsItsJobNorCostsMore) {
-    const auto training = [this] { return TrainingQueue(player()); };
-    const StoredTime cardSeconds = static_cast<StoredTime>(player().heroes.inOrder().front()->upc8 * 30);
-    const auto atHub = [this] { startAtHub(); };
-    const auto drawOf = [this](int place) {
-        return Timer{.start = [this, place] { drawForFree(place); },
-                     .look = [this] { openRecruiting(); },
-                     .countdownTag = place == 0 ? 11 : 16,
-                     .isOver = [this, place](StoredTime) { return drawIsFree(place); }};
-    };
-    const auto fromHost = [this](int kind, Vec2 buttonPosition) {
-        return Timer{.start =
-                         [this, kind] {
-                             reportShare(kind);
-                             step();
-                         },
-                     .look = [this] { startAtHub(); },
-                     .isOver = [this, buttonPosition](StoredTime) { return hubOffers(buttonPosition); }};
-    };
-    const auto named = [](Timer timer, std::string_view name, StoredTime length, std::function<StoredTime()> end) {
-        timer.name = name;
-        timer.length = length;
-        timer.end = std::move(end);
-        return timer;
-    };
-
-    const Timer upgrade{.name = "building upgrade",
-                        .length = 2220,
-                        .start =
-                            [this] {
-                                profile().gold = 100'000;
-                                setLevel(building::barracks, 0);
-                                player().houses.find(building::barracks)->isup = false;
-                                enterBarracks();
-                                click(Text::Upgrade);
-                                click("close.png");
-                            },
-                        .end = [this] { return player().houses.find(building::barracks)->timeup; },
-                        .look = [this] { enterBarracks(); },
-                        .countdownTag = 33,
-                        .priceTag = 11,
-                        .isOver = [this](StoredTime) { return player().houses.find(building::barracks)->lv == 1; }};
-    const Timer timers[] = {
-        upgrade,
-        {.name = "three cards in training",
-         .length = 3 * cardSeconds,
-         .start =
-             [this] {
-                 openTraining();
-                 for (int card = 0; card < 3; ++card)
-                     tap(*part<Menu>(ReceiveHero::boardMenuTag).childByTag<Slot>(0));
-                 click("close.png");
-             },
-         .end = [&] { return profile().timereceive + static_cast<StoredTime>(training().used() * 30); },
-         .look = [this] { openTraining(); },
-         .countdownTag = 30,
-         .priceTag = 31,
-         .isOver = [&](StoredTime) { return training().empty(); }},
-        named(drawOf(0), "premium recruiting", 7200, [this] { return profile().timesummond1; }),
-        named(drawOf(2), "gold recruiting", 3600, [this] { return profile().timesummond2; }),
-        {.name = "cave",
-         .length = 1800,
-         .start =
-             [this] {
-                 tap(caveButton);
-                 wait(1);
-                 click(Text::Free);
-                 click("close.png");
-             },
-         .end = [this] { return profile().timebuysilver; },
-         .look =
-             [this] {
-                 tap(caveButton);
-                 settle();
-             },
-         .countdownTag = 11,
-         .isOver =
-             [this](StoredTime) {
-                 wait(1);
-                 return canPress(button(Text::Free));
-             }},
-        {.name = "shop restock",
-         .length = 600,
-         .start =
-             [this] {
-                 profile().shoptime = 0;
-                 openShop();
-                 click("close.png");
-             },
-         .end = [this] { return profile().shoptime; },
-         .look = [this] { openShop(); },
-         .countdownTag = 66,
-         .isOver = [this](StoredTime end) { return profile().shoptime > end; }},
-        {.name = "video",
-         .length = 3600,
-         .start =
-             [this] {
-                 click("btoption17.png");
-                 click(Text::Confirm);
-             },
-         .end = [this] { return profile().timevideo; },
-         .look = atHub,
-         .isOver =
-             [this](StoredTime) {
-                 wait(1);
-                 return std::ranges::count(frames(), "btoption17.png") == 1;
-             }},
-        // Between one and two quarter hours, rounded to 128 s.
-        named(fromHost(shareDone, {50, 350}), "share", 2 * 900 + 128, [this] { return profile().timeshare; }),
-        named(fromHost(inviteDone, {150, 350}), "invitation", 900, [this] { return profile().timeinvite; }),
-    };
-    for (const Timer& timer : timers) {
+    for (const Timer& timer : timers()) {
         for (const std::int64_t setBack : {std::int64_t{0}, day, 20'000 * day})
             check(timer, setBack);
     }
 
-    // The issue's own case, in both languages: an upgrade of 37 minutes, and a clock set back by a day.
+    // An upgrade of 37 minutes with the clock set back by a day, which once showed 24:36:41 at a price of 4,431.
+    const Timer barracks = upgrade();
     for (const auto& [tongue, name] : {std::pair{language::english, "en"}, {language::vietnamese, "vi"}}) {
         chooseLanguage(tongue);
         startAtHub();
-        upgrade.start();
+        barracks.start();
         jumpClock(-day);
-        upgrade.look();
+        barracks.look();
         wait(1);
         EXPECT_EQ(part(33).text(), "00:36:59");
         EXPECT_EQ(part(11).text(), "111");
         screenshot(fmt::format("setback-upgrade-{}", name));
         jumpClock(day);
     }
+}
+
+TEST_F(SetBackClock, NorDoesOneThatIsCountedDownAsTheClockIsSetBack) {
+    for (const Timer& timer : timers()) {
+        if (!timer.ticks)
+            continue;
+        for (const std::int64_t setBack : {day, 20'000 * day})
+            check(timer, setBack, Moment::whileLooking);
+    }
+}
+
+// The front card then ends later than the last second that a stored time can hold.
+TEST_F(SetBackClock, NorCardsQueuedInTheClocksLastSeconds) {
+    jumpClock(std::int64_t{std::numeric_limits<StoredTime>::max()} - 30 - now());
+    check(training(), day);
 }
 
 } // namespace

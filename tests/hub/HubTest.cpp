@@ -166,13 +166,13 @@ TEST_F(Hub, SharingAndInvitingPayWhenTheHostReportsAndMostTheFirstTime) {
     EXPECT_THAT(host.calls, testing::IsSupersetOf({"openDialogShare(0, 0, 1, 0)", "openDialogInvite()"}));
     EXPECT_EQ(profile().money, 200);
 
+    forceDraws({0.5}); // for the share's wait, to the second
     for (const int kind : {shareDone, inviteDone, inviteDone, 3})
         reportShare(kind);
     step();
     EXPECT_EQ(headerLabel(70).text(), "310");
     EXPECT_EQ(profile().timeinvite, now() + 900);
-    EXPECT_EQ(profile().timeshare % 128, 0u);
-    EXPECT_NEAR(profile().timeshare, now() + 1350, 450 + 128);
+    EXPECT_EQ(profile().timeshare, now() + 900 + 450);
 
     startAtHub();
     EXPECT_THAT(frames(), Not(Contains("btoptiontab1.png")));

@@ -4,6 +4,7 @@
 #include "support/GameTest.h"
 
 #include <filesystem>
+#include <limits>
 #include <set>
 
 namespace {
@@ -77,6 +78,26 @@ TEST_F(RankClassTest, ARowThatIsDueMovesOn) {
 
     for (const auto& [level, cups] : {std::pair{2, 100}, {10, 350}, {29, 1450}, {30, 1800}, {40, 2800}})
         EXPECT_EQ(generate("Heron", level, 0, {0.31, 0.9, 0.0, 0.5, 0.9}).cup, cups) << level;
+}
+
+TEST_F(RankClassTest, ARowDueFarAheadByAClockSetBackMovesAgainWithinTheHour) {
+    const auto due = [this] { return static_cast<StoredTime>(std::stoul(saved(saveFile::ranks, 1, "timeupdate"))); };
+    for (const StoredTime storedDue : {now() + 1'000'000'000, std::numeric_limits<StoredTime>::max()}) {
+        SCOPED_TRACE(storedDue);
+        writeFile(saveFile::ranks, fmt::format(R"(<at><a id="1" name="Heron" lc="120000" lv="8" cup="7" hero1="1"
+            hero2="2" hero3="3" hero4="4" hero5="5" timeupdate="{}"/></at>)",
+                                               storedDue));
+        startAtTitle();
+        const StoredTime keptDue = due();
+        EXPECT_LE(keptDue, now() + 3600);
+        EXPECT_EQ(player().ranks.at(0)->timeupdate, keptDue);
+
+        jumpClock(std::int64_t{keptDue} - now() + 1);
+        log.clear();
+        startAtTitle();
+        EXPECT_EQ(std::ranges::count(log, "update change"), 1);
+        EXPECT_GT(due(), keptDue + 3600);
+    }
 }
 
 TEST_F(RankClassTest, BotsLevelUpLessOftenAsThePlayerRises) {

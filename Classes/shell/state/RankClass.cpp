@@ -4,6 +4,7 @@
 #include "engine/io/Log.h"
 #include "shell/state/Rules.h"
 #include "shell/state/SaveFiles.h"
+#include "shell/state/Timers.h"
 
 #include <algorithm>
 #include <numeric>
@@ -61,6 +62,8 @@ void RankClass::setPlayer(PlayerClass* state) {
             fill(*row);
             changed = true;
         }
+        // A clock set back since the row last moved would hold it still for as long.
+        changed |= keepWithinLength(row->timeupdate, now, ageingInterval);
         if (row->timeupdate < now) {
             engine::logLine("update change");
             row->timeupdate = now + ageingInterval;

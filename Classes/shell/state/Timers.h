@@ -3,6 +3,9 @@
 
 #include "shell/state/Records.h"
 
+#include <functional>
+#include <initializer_list>
+
 // 0 once the time has passed.
 constexpr std::uint32_t secondsUntil(StoredTime end, StoredTime now) {
     return end > now ? end - now : 0;
@@ -18,6 +21,19 @@ constexpr bool keepWithinLength(StoredTime& end, StoredTime now, StoredTime leng
     end = static_cast<StoredTime>(latest);
     return true;
 }
+
+// A time that the records keep for a job, and the most that it may lie ahead of now: the job's whole length when it is
+// the job's end, nothing when it is the moment the job began.
+struct Wait {
+    StoredTime& time;
+    StoredTime length;
+    bool running = true; // a job that is not under way has nothing to keep
+};
+
+// How a screen that shows waits reads the clock, when it opens and at every tick: it keeps each of them within its
+// job's length, and saves at once when it moved any, so that a restart does not bring the old time back. Gives the
+// time read, which the screen then compares every stored time with.
+StoredTime readClockFor(std::initializer_list<Wait> waits, const std::function<void()>& save);
 
 // What it costs in money not to wait: one for every twenty seconds begun.
 constexpr int finishNowCost(std::int64_t secondsLeft) {
