@@ -281,6 +281,52 @@ TEST_F(SaveFilesTest, AFileAsLargeAsCanBeReadIsRead) {
     EXPECT_EQ(player().heroes.size(), 11u);
 }
 
+TEST_F(SaveFilesTest, ASaveTooLargeToBeReadBackIsRefusedAndTheFileKeptAsItWas) {
+    // A hero file as large as can be read, which its next save would write back larger.
+    const std::pair<const char*, std::function<std::string(const std::string&, std::size_t room)>> growths[]{
+        {"quotes, which are written back as &quot;",
+         [](const std::string& content, std::size_t room) {
+             std::string grown = content;
+             return grown.insert(grown.find("<a ") + 3, "x='" + std::string(room - 5, '"') + "' ");
+         }},
+        {"records on one line, which are written back one to a line and indented",
+         [](const std::string& content, std::size_t room) {
+             std::string records;
+             for (int id = -1; records.size() + 16 <= room; --id)
+                 records += fmt::format("<a id=\"{:06}\"/>", id);
+             std::string grown = content;
+             return grown.insert(grown.rfind("</at>"), records + std::string(room - records.size(), ' '));
+         }},
+    };
+    for (const auto& [what, grow] : growths) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder());
+        fs::create_directory(folder());
+        startAtTitle();
+        const std::string original = readFile(saveFile::heroes);
+        const std::string content = grow(original, engine::Files::largestWritable - original.size());
+        ASSERT_EQ(content.size(), engine::Files::largestWritable);
+        writeFile(saveFile::heroes, content);
+
+        startAtTitle();
+        errors.clear(); // the records skipped
+        ASSERT_EQ(player().heroes.size(), 11u);
+        const int cards = player().heroes.find(2)->count;
+        player().heroes.find(2)->count = cards + 7;
+        root().saveHeroOpen();
+        EXPECT_THAT(errors,
+                    ElementsAre(testing::ContainsRegex(
+                        "bannerfield4hero_1.xml is not saved: it would be [0-9]+ bytes, more than the 1048576")));
+        errors.clear();
+        EXPECT_EQ(readFile(saveFile::heroes), content);
+
+        startAtTitle();
+        errors.clear();
+        ASSERT_EQ(player().heroes.size(), 11u);
+        EXPECT_EQ(player().heroes.find(2)->count, cards);
+    }
+}
+
 TEST_F(SaveFilesTest, AFileThatCannotBeReadIsNotReplaced) {
     fs::create_symlink(folder(), pathOf(saveFile::training)); // unlike a permission, this stops root as well
     startAtTitle();
