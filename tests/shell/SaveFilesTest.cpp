@@ -281,6 +281,106 @@ TEST_F(SaveFilesTest, AFileAsLargeAsCanBeReadIsRead) {
     EXPECT_EQ(player().heroes.size(), 11u);
 }
 
+TEST_F(SaveFilesTest, ASaveTooLargeToBeReadBackIsRefusedAndTheFileKeptAsItWas) {
+    // A hero file as large as can be read, which its next save would write back larger.
+    const std::pair<const char*, std::function<std::string(const std::string&, std::size_t room)>> growths[]{
+        {"quotes, which are written back as &quot;",
+         [](const std::string& content, std::size_t room) {
+             std::string grown = content;
+             return grown.insert(grown.find("<a ") + 3, "x='" + std::string(room - 5, '"') + "' ");
+         }},
+        {"records on one line, which are written back one to a line and indented",
+         [](const std::string& content, std::size_t room) {
+             std::string records;
+             for (int id = -1; records.size() + 16 <= room; --id)
+                 records += fmt::format("<a id=\"{:06}\"/>", id);
+             std::string grown = content;
+             return grown.insert(grown.rfind("</at>"), records + std::string(room - records.size(), ' '));
+         }},
+    };
+    for (const auto& [what, grow] : growths) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder());
+        fs::create_directory(folder());
+        startAtTitle();
+        const std::string original = readFile(saveFile::heroes);
+        const std::string content = grow(original, engine::Files::largestWritable - original.size());
+        ASSERT_EQ(content.size(), engine::Files::largestWritable);
+        writeFile(saveFile::heroes, content);
+
+        startAtTitle();
+        errors.clear(); // the records skipped
+        ASSERT_EQ(player().heroes.size(), 11u);
+        const int cards = player().heroes.find(2)->count;
+        player().heroes.find(2)->count = cards + 7;
+        root().saveHeroOpen();
+        EXPECT_THAT(errors,
+                    ElementsAre(testing::ContainsRegex(
+                        "bannerfield4hero_1.xml is not saved: it would be [0-9]+ bytes, more than the 1048576")));
+        errors.clear();
+        EXPECT_EQ(readFile(saveFile::heroes), content);
+
+        startAtTitle();
+        errors.clear();
+        ASSERT_EQ(player().heroes.size(), 11u);
+        EXPECT_EQ(player().heroes.find(2)->count, cards);
+    }
+}
+
+TEST_F(SaveFilesTest, SkippedRecordsInARowAreLoggedInOneLineWhateverTheirNumber) {
+    const std::array files{saveFile::profiles, saveFile::ranks,  saveFile::heroes,   saveFile::items,
+                           saveFile::quests,   saveFile::houses, saveFile::collects, saveFile::worlds};
+    startAtTitle();
+    std::map<std::string_view, std::string> originals;
+    for (const std::string_view file : files)
+        originals[file] = readFile(file);
+    const auto counts = [this] {
+        return std::array{player().profiles.size(), player().ranks.size(),  player().heroes.size(),
+                          player().items.size(),    player().quests.size(), player().houses.size(),
+                          player().collects.size(), player().worlds.size()};
+    };
+    const auto before = counts();
+
+    std::vector<std::size_t> logLengths;
+    for (const int count : {2, 3'000}) {
+        SCOPED_TRACE(count);
+        // Unknown ids before the records and repeated ones after them, which used to take longest to tell apart.
+        std::string unknown;
+        std::string repeated;
+        for (int n = 1; n <= count; ++n) {
+            unknown += fmt::format("<a id=\"-{}\" />", n);
+            repeated += "<a id=\"1\" />";
+        }
+        for (const auto& [file, original] : originals) {
+            std::string content = original;
+            content.insert(content.rfind("</at>"), repeated);
+            writeFile(file, content.insert(content.find('>', content.find("<at")) + 1, unknown));
+        }
+        std::string queue;
+        for (int n = 0; n < count + trainingQueueLength; ++n)
+            queue += R"(<a id="3" count="1"/>)";
+        writeFile(saveFile::training, "<at>" + queue + "</at>");
+
+        log.clear();
+        startAtTitle();
+        EXPECT_EQ(counts(), before);
+        EXPECT_EQ(player().heroReceives.size(), trainingQueueLength);
+        const std::string run =
+            fmt::format(": skipped {} records in a row with unknown or repeated ids, from id ", count);
+        for (const std::string_view file : files) {
+            EXPECT_THAT(errors, Contains(fmt::format("{}{}-1 to id -{}", file, run, count)));
+            EXPECT_THAT(errors, Contains(fmt::format("{}{}1 to id 1", file, run)));
+        }
+        const std::string queueRun = fmt::format(
+            "{}: skipped {} entries in a row, from 1 cards of hero 3 to 1 cards of hero 3", saveFile::training, count);
+        EXPECT_THAT(errors, Contains(queueRun));
+        EXPECT_EQ(errors.size(), 2 * files.size() + 1);
+        errors.clear();
+        logLengths.push_back(log.size());
+    }
+    EXPECT_EQ(logLengths.front(), logLengths.back());
+}
+
 TEST_F(SaveFilesTest, AFileThatCannotBeReadIsNotReplaced) {
     fs::create_symlink(folder(), pathOf(saveFile::training)); // unlike a permission, this stops root as well
     startAtTitle();
@@ -384,8 +484,10 @@ TEST_F(SaveFilesTest, RecordsWithoutPicturesAreSkippedButStayInTheirFiles) {
         const std::string stranger = "<a id=\"" + std::to_string(lastId + 1) + "\" count=\"-3\" lv=\"x\" />";
         writeFile(file, "<at><a id=\"0\"/>" + stranger + "<a id=\"" + std::to_string(lastId) + "\"/></at>");
         startAtTitle();
-        EXPECT_EQ(errors.size(), 2u) << file;
-        expectError(file);
+        EXPECT_THAT(errors, ElementsAre(fmt::format(
+                                "{}: skipped 2 records in a row with unknown or repeated ids, from id 0 to id {}", file,
+                                lastId + 1)));
+        errors.clear();
         saveEverything();
         EXPECT_THAT(readFile(file), HasSubstr(stranger));
         fs::remove(pathOf(file));
@@ -397,12 +499,16 @@ TEST_F(SaveFilesTest, TheTrainingQueueKeepsItsFirstFiveSoundEntries) {
         <a id="3" count="1"/><a id="4" count="2"/><a id="3" count="3"/><a id="5" count="4"/><a id="6" count="5"/>
         <a id="7" count="6"/></at>)");
     startAtTitle();
+    EXPECT_THAT(errors,
+                ElementsAre(HasSubstr("skipped 3 entries in a row, from 0 cards of hero 1 to 0 cards of hero 2"),
+                            HasSubstr("skipped an entry of 6 cards of hero 7")));
     expectError(saveFile::training);
     EXPECT_THAT(queue(), ElementsAre(Pair(3, 1), Pair(4, 2), Pair(3, 3), Pair(5, 4), Pair(6, 5)));
 
     writeFile(saveFile::heroes, R"(<at><a id="4"/></at>)");
     startAtTitle();
-    expectError("skipped an entry");
+    expectError(saveFile::training);
+    expectError("skipped an entry of the missing hero");
     EXPECT_THAT(queue(), ElementsAre(Pair(4, 2)));
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_map>
 
 using engine::logError;
 using engine::logLine;
@@ -46,13 +47,59 @@ TableFile openOrCreate(const Format<R>& format, const PlayerClass& player) {
     return file;
 }
 
-// The element that a record is read from and written to is the first with its id.
-pugi::xml_node elementWithId(const TableFile& file, int id) {
-    for (const pugi::xml_node element : file.elements()) {
-        if (element.attribute("id").as_int() == id)
-            return element;
+// The element that a record is read from and written to is the first with its id. They are found in one pass, as a
+// file may hold many thousands of elements.
+using ElementsById = std::unordered_map<int, pugi::xml_node>;
+
+ElementsById elementsById(const TableFile& file) {
+    ElementsById found;
+    for (const pugi::xml_node element : file.elements())
+        found.try_emplace(element.attribute("id").as_int(), element);
+    return found;
+}
+
+pugi::xml_node elementWithId(const ElementsById& elements, int id) {
+    const auto found = elements.find(id);
+    return found == elements.end() ? pugi::xml_node() : found->second;
+}
+
+// Records that are skipped one after another make a single line of the log, so that a file of thousands of them does
+// not flood it.
+template <class R>
+class SkippedRun {
+public:
+    using Report = void (*)(const std::string& file, std::size_t count, const R& first, const R& last);
+
+    SkippedRun(const TableFile& file, Report report) : fileName(file.name()), report(report) {}
+
+    void add(engine::Ref<R> record) {
+        if (count++ == 0)
+            first = record;
+        last = std::move(record);
     }
-    return {};
+    // At a record that is kept, and at the end of the file.
+    void end() {
+        if (count > 0)
+            report(fileName, count, *first, *last);
+        count = 0;
+        first = last = nullptr;
+    }
+
+private:
+    const std::string& fileName;
+    Report report;
+    std::size_t count = 0;
+    engine::Ref<R> first;
+    engine::Ref<R> last;
+};
+
+template <class R>
+void reportSkippedRecords(const std::string& file, std::size_t count, const R& first, const R& last) {
+    if (count == 1)
+        logError("{}: skipped a record with the unknown or repeated id {}", file, first.id);
+    else
+        logError("{}: skipped {} records in a row with unknown or repeated ids, from id {} to id {}", file, count,
+                 first.id, last.id);
 }
 
 template <class R>
@@ -70,14 +117,19 @@ bool isKnownId(int id, const Format<R>& format) {
 
 template <class R>
 Records<R> recordsOf(const TableFile& file, const Format<R>& format, const PlayerClass& player) {
+    const ElementsById firstWithId = elementsById(file);
     Records<R> records;
+    SkippedRun<R> skipped(file, reportSkippedRecords<R>);
     for (const pugi::xml_node element : file.elements()) {
         auto record = recordOf(element, format, player);
-        if (isKnownId(record->id, format) && element == elementWithId(file, record->id))
+        if (isKnownId(record->id, format) && element == firstWithId.at(record->id)) {
+            skipped.end();
             records.push_back(std::move(record));
-        else
-            logError("{}: skipped a record with the unknown or repeated id {}", file.name(), record->id);
+        } else {
+            skipped.add(std::move(record));
+        }
     }
+    skipped.end();
     return records;
 }
 
@@ -91,8 +143,9 @@ void read(const Format<R>& format, const PlayerClass& player, engine::IdMap<R>& 
 // Elements that have no record, and attributes that are not saved, stay as they are.
 template <class R>
 void update(TableFile& file, const Format<R>& format, const Records<R>& records) {
+    const ElementsById firstWithId = elementsById(file);
     for (const auto& record : records)
-        writeElement(elementWithId(file, record->id), format.attributes, *record);
+        writeElement(elementWithId(firstWithId, record->id), format.attributes, *record);
 }
 
 template <class R>
@@ -178,16 +231,29 @@ void readProfiles(PlayerClass& player) {
     player.profile = player.profiles.front().get();
 }
 
+void reportSkippedEntries(const std::string& file, std::size_t count, const HeroObjectOpenReceive& first,
+                          const HeroObjectOpenReceive& last) {
+    if (count == 1)
+        logError("{}: skipped an entry of {} cards of hero {}", file, first.count, first.id);
+    else
+        logError("{}: skipped {} entries in a row, from {} cards of hero {} to {} cards of hero {}", file, count,
+                 first.count, first.id, last.count, last.id);
+}
+
 void readTrainingQueue(PlayerClass& player) {
     const TableFile file = openOrCreate(queueFormat, player);
     player.heroReceives.clear();
+    SkippedRun<HeroObjectOpenReceive> skipped(file, reportSkippedEntries);
     for (const pugi::xml_node element : file.elements()) {
         auto entry = recordOf(element, queueFormat, player);
-        if (isKnownId(entry->id, queueFormat) && entry->count > 0 && player.heroReceives.size() < trainingQueueLength)
+        if (isKnownId(entry->id, queueFormat) && entry->count > 0 && player.heroReceives.size() < trainingQueueLength) {
+            skipped.end();
             player.heroReceives.push_back(std::move(entry));
-        else
-            logError("{}: skipped an entry of {} cards of hero {}", file.name(), entry->count, entry->id);
+        } else {
+            skipped.add(std::move(entry));
+        }
     }
+    skipped.end();
 }
 
 void readWorlds(PlayerClass& player) {

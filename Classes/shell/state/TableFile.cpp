@@ -79,6 +79,13 @@ void TableFile::save() const {
     }
     std::ostringstream content;
     document.save(content, "\t", pugi::format_indent, pugi::encoding_utf8);
+    // Written out, a file can be much larger than it was read in: escapes and indents add up. One too large to be read
+    // at the next start would cost every record in it, so the file stays as it was.
+    if (content.view().size() > engine::Files::largestWritable) {
+        logError("{} is not saved: it would be {} bytes, more than the {} that can be read back", fileName,
+                 content.view().size(), engine::Files::largestWritable);
+        return;
+    }
     files().write(fileName, content.view());
 }
 
