@@ -75,8 +75,8 @@ std::optional<std::string> readWhole(int directory, const std::string& name, con
 // One byte more still has to fit in a size.
 constexpr std::size_t noLimit = std::numeric_limits<std::size_t>::max() - 1;
 
-// A draft's name belongs to one write of one process, so that two writers never meet in a draft, and a link that
-// someone has put in its place is never followed. A write that a kill cut short leaves its draft behind.
+// A draft's name belongs to one write of one process, so that two writers never meet in a draft. A write that a kill
+// cut short leaves its draft behind.
 std::string draftName(std::string_view name) {
     static std::atomic<unsigned> drafts;
     return fmt::format("{}.tmp-{}-{}", name, getpid(), ++drafts);
@@ -93,9 +93,12 @@ int openDraft(int directory, const std::string& draft) {
 }
 
 // Gives 0, or the number of the error that kept the content from reaching the disk. A draft that was made is gone
-// again after a failure.
+// again after a failure. The draft is made new and never follows a link: whatever already has its name, such as a
+// link that someone has put there, cannot be a write of this process, and goes.
 int writeDraft(int directory, const std::string& draft, std::string_view content) {
-    const Descriptor file(openDraft(directory, draft));
+    Descriptor file(openDraft(directory, draft));
+    if (!file && errno == EEXIST && unlinkat(directory, draft.c_str(), 0) == 0)
+        file = Descriptor(openDraft(directory, draft));
     if (!file)
         return errno;
     if (file.writeAll(content) && fsync(file.get()) == 0)

@@ -188,21 +188,32 @@ TEST_F(SaveFilesTest, AFailedWriteIsLoggedAndLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(savedNumber(saveFile::profiles, 1, "gold"), 1);
 }
 
-TEST_F(SaveFilesTest, ALinkPlantedWhereASaveOnceWroteItsDraftIsNeverFollowed) {
+TEST_F(SaveFilesTest, ALinkPlantedWhereTheNextDraftGoesIsNeverFollowed) {
     startAtTitle();
-    const fs::path target = pathOf("target");
     writeFile("target", "kept");
-    for (const std::string_view file : saveFile::all)
-        fs::create_symlink(target, pathOf(std::string(file) + ".tmp"));
-    const auto before = std::distance(fs::directory_iterator(folder()), {});
+    // A draft is named after the process and a count of its writes, which stays far below this.
+    constexpr int countsPlanted = 200;
+    for (const std::string_view file : saveFile::all) {
+        for (int count = 1; count <= countsPlanted; ++count)
+            fs::create_symlink(pathOf("target"), pathOf(fmt::format("{}.tmp-{}-{}", file, getpid(), count)));
+    }
+    const auto links = [this] {
+        return std::ranges::count_if(fs::directory_iterator(folder()),
+                                     [](const auto& entry) { return entry.is_symlink(); });
+    };
+    const auto planted = links();
 
     const StoredTime madeAt = now();
     makeProgress();
     saveEverything();
     EXPECT_EQ(readFile("target"), "kept");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), before);
+    EXPECT_EQ(links(), planted - 9) << "each save went where a link was";
+    for (const std::string_view file : saveFile::all)
+        EXPECT_FALSE(fs::is_symlink(pathOf(file))) << file;
     startAtTitle();
     expectProgress(madeAt);
+    EXPECT_EQ(links(), 0) << "the next start removes them as drafts";
+    EXPECT_EQ(readFile("target"), "kept");
 }
 
 TEST_F(SaveFilesTest, AFolderWithAPathAsLongAsAFileCanHaveKeepsEveryFile) {
