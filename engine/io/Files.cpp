@@ -1,15 +1,16 @@
 #include "engine/io/Files.h"
 
+#include "engine/io/Descriptor.h"
 #include "engine/io/Log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -19,37 +20,19 @@ namespace engine {
 
 namespace {
 
-// Closes the descriptor when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int opened) : number(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0)
-            close(number);
-    }
-
-    int get() const { return number; }
-    explicit operator bool() const { return number >= 0; }
-
-private:
-    int number;
-};
-
 // Stands for the error of a file that is something else than a regular file.
 constexpr int notRegular = -1;
 
 // Gives 0, notRegular or the number of the error that kept the file from being read whole. Only a regular file is read:
 // a device or a link to one never ends, and a pipe may never begin. It is looked at before it is opened, so that
 // opening a device does nothing, and again once it is open, in case it was swapped in between.
-int readRegular(const std::string& path, std::size_t limit, std::string& content) {
+int readRegular(int directory, const std::string& name, std::size_t limit, std::string& content) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
+    if (fstatat(directory, name.c_str(), &status, 0) != 0)
         return errno;
     if (!S_ISREG(status.st_mode))
         return notRegular;
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor file(openat(directory, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file)
         return errno;
     if (fstat(file.get(), &status) != 0)
@@ -78,9 +61,11 @@ int readRegular(const std::string& path, std::size_t limit, std::string& content
     return length > limit ? EFBIG : 0;
 }
 
-std::optional<std::string> readWhole(const std::string& path, std::size_t limit) {
+// The name is taken within the directory; the path is what the log calls the file.
+std::optional<std::string> readWhole(int directory, const std::string& name, const std::string& path,
+                                     std::size_t limit) {
     std::string content;
-    if (const int error = readRegular(path, limit, content); error != 0) {
+    if (const int error = readRegular(directory, name, limit, content); error != 0) {
         logError("cannot read {}: {}", path, error == notRegular ? "It is not a regular file" : std::strerror(error));
         return std::nullopt;
     }
@@ -90,11 +75,11 @@ std::optional<std::string> readWhole(const std::string& path, std::size_t limit)
 // One byte more still has to fit in a size.
 constexpr std::size_t noLimit = std::numeric_limits<std::size_t>::max() - 1;
 
-// A draft's name belongs to one write of one process, so that two writers never meet in a draft, and a link that
-// someone has put in its place is never followed. A write that a kill cut short leaves its draft behind.
-std::string draftName(const std::string& path) {
+// A draft's name belongs to one write of one process, so that two writers never meet in a draft. A write that a kill
+// cut short leaves its draft behind.
+std::string draftName(std::string_view name) {
     static std::atomic<unsigned> drafts;
-    return fmt::format("{}.tmp-{}-{}", path, getpid(), ++drafts);
+    return fmt::format("{}.tmp-{}-{}", name, getpid(), ++drafts);
 }
 
 bool isDraft(const std::filesystem::path& path) {
@@ -102,50 +87,55 @@ bool isDraft(const std::filesystem::path& path) {
     return std::regex_match(path.filename().string(), draft);
 }
 
-bool writeAll(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t count = write(file, content.data(), content.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        content.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
+int openDraft(int directory, const std::string& draft) {
+    constexpr mode_t asAnyFile = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
+    return openat(directory, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, asAnyFile);
 }
 
 // Gives 0, or the number of the error that kept the content from reaching the disk. A draft that was made is gone
-// again after a failure.
-int writeDraft(const std::string& draft, std::string_view content) {
-    constexpr mode_t asAnyFile = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
-    const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, asAnyFile));
+// again after a failure. The draft is made new and never follows a link: whatever already has its name, such as a
+// link that someone has put there, cannot be a write of this process, and goes.
+int writeDraft(int directory, const std::string& draft, std::string_view content) {
+    Descriptor file(openDraft(directory, draft));
+    if (!file && errno == EEXIST && unlinkat(directory, draft.c_str(), 0) == 0)
+        file = Descriptor(openDraft(directory, draft));
     if (!file)
         return errno;
-    if (writeAll(file.get(), content) && fsync(file.get()) == 0)
+    if (file.writeAll(content) && fsync(file.get()) == 0)
         return 0;
     const int error = errno;
-    unlink(draft.c_str());
+    unlinkat(directory, draft.c_str(), 0);
     return error;
 }
 
-// A rename only survives a power cut once its directory is on the disk as well.
-void flushDirectory(const std::string& path) {
-    const Descriptor directory(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory)
-        fsync(directory.get());
+// The directory itself is locked, so that no file is added to it.
+Descriptor openLocked(const std::string& path, bool& heldElsewhere) {
+    Descriptor directory(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    heldElsewhere = directory && flock(directory.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    return directory;
 }
 
 } // namespace
 
+struct Files::Writable {
+    std::string path;
+    Descriptor directory;
+    bool heldElsewhere = false;
+    std::function<void(int directory)> follower;
+};
+
 Files::Files(std::string packageDirectory, std::string writableDirectory)
-    : package(std::move(packageDirectory)), writable(std::move(writableDirectory)) {}
+    : package(std::move(packageDirectory)), writable(std::make_shared<Writable>()) {
+    writable->path = std::move(writableDirectory);
+    writable->directory = openLocked(writable->path, writable->heldElsewhere);
+}
 
 std::string Files::packagedPath(std::string_view name) const {
     return fmt::format("{}/{}", package, name);
 }
 
 std::string Files::writablePath(std::string_view name) const {
-    return fmt::format("{}/{}", writable, name);
+    return fmt::format("{}/{}", writable->path, name);
 }
 
 bool Files::checkPackaged(std::string_view name) const {
@@ -156,57 +146,95 @@ bool Files::checkPackaged(std::string_view name) const {
 }
 
 std::optional<std::string> Files::readPackaged(std::string_view name) const {
-    return checkPackaged(name) ? readWhole(packagedPath(name), noLimit) : std::nullopt;
+    const std::string path = packagedPath(name);
+    return checkPackaged(name) ? readWhole(AT_FDCWD, path, path, noLimit) : std::nullopt;
+}
+
+bool Files::isHeldElsewhere() const {
+    return writable->heldElsewhere;
+}
+
+void Files::followWritableDirectory(std::function<void(int directory)> follower) const {
+    writable->follower = std::move(follower);
+    if (writable->follower)
+        writable->follower(writable->directory.get());
 }
 
 bool Files::writableExists(std::string_view name) const {
-    return access(writablePath(name).c_str(), F_OK) == 0;
+    return faccessat(writable->directory.get(), std::string(name).c_str(), F_OK, 0) == 0;
 }
 
 std::optional<std::string> Files::readWritable(std::string_view name) const {
-    return readWhole(writablePath(name), largestWritable);
+    return readWhole(writable->directory.get(), std::string(name), writablePath(name), largestWritable);
 }
 
+// Once another process holds the directory, this one writes nothing: that was said when it was found.
 bool Files::write(std::string_view name, std::string_view content) const {
-    const std::string path = writablePath(name);
-    const std::string draft = draftName(path);
-    int error = writeDraft(draft, content);
+    if (writable->heldElsewhere)
+        return false;
+    const std::string draft = draftName(name);
+    // A draft cannot be made in a directory that has been removed.
+    int error = writable->directory ? writeDraft(writable->directory.get(), draft, content) : ENOENT;
     if (error == ENOENT && makeWritableDirectory())
-        error = writeDraft(draft, content);
-    if (error == 0 && std::rename(draft.c_str(), path.c_str()) != 0) {
+        error = writeDraft(writable->directory.get(), draft, content);
+    if (writable->heldElsewhere)
+        return false;
+    const int directory = writable->directory.get();
+    if (error == 0 && renameat(directory, draft.c_str(), directory, std::string(name).c_str()) != 0) {
         error = errno;
-        unlink(draft.c_str());
+        unlinkat(directory, draft.c_str(), 0);
     }
     if (error != 0) {
-        logError("cannot write {}: {}", path, std::strerror(error));
+        logError("cannot write {}: {}", writablePath(name), std::strerror(error));
         return false;
     }
-    flushDirectory(writable);
+    // A rename only survives a power cut once its directory is on the disk as well.
+    fsync(directory);
     return true;
 }
 
 bool Files::rename(std::string_view from, std::string_view to) const {
-    const bool renamed = std::rename(writablePath(from).c_str(), writablePath(to).c_str()) == 0;
+    if (writable->heldElsewhere)
+        return false;
+    const int directory = writable->directory.get();
+    const bool renamed = renameat(directory, std::string(from).c_str(), directory, std::string(to).c_str()) == 0;
     if (!renamed)
         logError("cannot rename {}: {}", writablePath(from), std::strerror(errno));
     return renamed;
 }
 
 void Files::removeDrafts() const {
+    if (writable->heldElsewhere)
+        return;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(writable, error), end; !error && entry != end;
+    for (std::filesystem::directory_iterator entry(writable->path, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (std::error_code kept; isDraft(entry->path()) && std::filesystem::remove(entry->path(), kept))
-            logLine("removed {}, which a write did not finish", entry->path().string());
+        const std::string name = entry->path().filename();
+        if (isDraft(name) && unlinkat(writable->directory.get(), name.c_str(), 0) == 0)
+            logLine("removed {}, which a write did not finish", writablePath(name));
     }
 }
 
-// The player may delete the folder while the game runs; the saves that follow would all fail until a restart.
+// The player may delete the directory while the game runs: the saves that follow would all fail until a restart, and
+// a second game could start on the new one. So it is made again and held as the old one was, and the follower moves
+// there too; but should another process hold it by then, this one leaves it alone from now on.
 bool Files::makeWritableDirectory() const {
     std::error_code error;
-    if (!std::filesystem::create_directories(writable, error))
+    const bool made = std::filesystem::create_directories(writable->path, error);
+    if (error)
         return false;
-    logLine("made {} again", writable);
+    Descriptor directory = openLocked(writable->path, writable->heldElsewhere);
+    if (writable->heldElsewhere) {
+        logError("{} is held by another process, so nothing more is written to it", writable->path);
+        return false;
+    }
+    if (!directory)
+        return false;
+    writable->directory = std::move(directory);
+    if (writable->follower)
+        writable->follower(writable->directory.get());
+    if (made)
+        logLine("made {} again", writable->path);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,12 @@ namespace engine {
 
 // The two places the game has files in: the package it ships with, and a writable directory of the player's.
 // Whatever fails here is logged as an error under the file's name.
+//
+// The writable directory is held locked for as long as this, or a copy of it, lives, and no longer than the process:
+// two games on the same saves would each write their own out-of-date records over the other's. Every file in it is
+// reached through the directory that is held, so that the lock, the drafts and the files stay one thing even when the
+// directory is removed and made again, and however long its path is. Where a directory cannot be locked at all, as on
+// some network disks, there is no hold and no hindrance either.
 class Files {
 public:
     // Far more than any file that the game writes, and little enough to read and parse at once.
@@ -23,6 +31,13 @@ public:
     bool checkPackaged(std::string_view name) const;
     std::optional<std::string> readPackaged(std::string_view name) const;
 
+    // Another process holds the writable directory, so nothing is written, renamed or removed in it.
+    bool isHeldElsewhere() const;
+    // For files of the platform's own beside the saves. The follower is given the descriptor of the writable directory
+    // at once (-1 when there is none), and again whenever a write has had to make the directory again and holds the
+    // new one. An empty follower ends that.
+    void followWritableDirectory(std::function<void(int directory)> follower) const;
+
     bool writableExists(std::string_view name) const;
     // Only a regular file of largestWritable bytes at most can be read.
     std::optional<std::string> readWritable(std::string_view name) const;
@@ -34,10 +49,12 @@ public:
     void removeDrafts() const;
 
 private:
+    struct Writable;
+
     bool makeWritableDirectory() const;
 
     std::string package;
-    std::string writable;
+    std::shared_ptr<Writable> writable;
 };
 
 } // namespace engine

@@ -2,12 +2,9 @@
 
 #include "engine/io/Log.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 namespace desktop {
@@ -43,16 +40,6 @@ fs::path writableFolder() {
     if (error)
         engine::logError("cannot create {}: {}", folder.string(), error.message());
     return folder;
-}
-
-// The folder itself is locked, so that no file is added to it.
-FolderLock::FolderLock(const fs::path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    heldElsewhere = descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-}
-
-FolderLock::~FolderLock() {
-    if (descriptor >= 0)
-        close(descriptor);
 }
 
 } // namespace desktop

@@ -1,30 +1,82 @@
 #include "desktop/LogFile.h"
 
+#include "engine/io/Descriptor.h"
 #include "engine/io/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 namespace desktop {
 
-LogFile::LogFile(const std::filesystem::path& path) {
-    errno = 0;
-    file.open(path);
-    const int openError = errno;
-    engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
-        const bool isError = level == engine::LogLevel::Error;
-        const std::string text = fmt::format("{}{}\n", isError ? "error: " : "", line);
-        file << text << std::flush;
-        if (isError)
-            std::cerr << text;
-    });
-    if (!file)
-        engine::logError("cannot write {}: {}", path.string(), std::strerror(openError != 0 ? openError : EIO));
+namespace {
+
+constexpr const char* logName = "bannerfield.log";
+
+// One file that the log goes to, and whether it has been said that the file cannot be written.
+struct Output {
+    engine::Descriptor file;
+    std::string path;
+    bool saidFailing = false;
+};
+
+// Empty, or why the log cannot be written. The log is opened as the saves are read. A link is not followed, since the
+// log would overwrite the file that it points to, and the open never waits, as it would for a pipe without a reader:
+// whatever else than a regular file has the name is replaced, saying so, unless it is a folder.
+std::string openLog(int folder, Output& output, bool& replaced) {
+    if (folder < 0)
+        return std::strerror(ENOENT);
+    struct stat status {};
+    replaced = fstatat(folder, logName, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode) &&
+               !S_ISDIR(status.st_mode) && unlinkat(folder, logName, 0) == 0;
+    constexpr mode_t asAnyFile = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH; // less the umask
+    output.file = engine::Descriptor(
+        openat(folder, logName, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, asAnyFile));
+    if (!output.file || fstat(output.file.get(), &status) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(status.st_mode)) {
+        output.file = engine::Descriptor();
+        return "It is not a regular file";
+    }
+    return ftruncate(output.file.get(), 0) == 0 ? "" : std::strerror(errno);
+}
+
+} // namespace
+
+LogFile::LogFile(const engine::Files& files) : saves(files) {
+    saves.followWritableDirectory([this](int folder) { open(folder); });
 }
 
 LogFile::~LogFile() {
+    saves.followWritableDirectory({});
     engine::setLogSink({});
+}
+
+void LogFile::open(int folder) {
+    const auto output = std::make_shared<Output>();
+    output->path = saves.writablePath(logName);
+    bool replaced = false;
+    const std::string fault = openLog(folder, *output, replaced);
+    output->saidFailing = !fault.empty();
+    engine::setLogSink([output](engine::LogLevel level, std::string_view line) {
+        const bool isError = level == engine::LogLevel::Error;
+        const std::string text = fmt::format("{}{}\n", isError ? "error: " : "", line);
+        // A full disk, say, may pass; until then one line on stderr is enough.
+        if (output->file.writeAll(text))
+            output->saidFailing = false;
+        else if (!std::exchange(output->saidFailing, true))
+            std::cerr << fmt::format("error: cannot write {}: {}\n", output->path, std::strerror(errno));
+        if (isError)
+            std::cerr << text;
+    });
+    if (replaced)
+        engine::logError("replaced {}, which was not a regular file", output->path);
+    if (!fault.empty())
+        engine::logError("cannot write {}: {}", output->path, fault);
 }
 
 } // namespace desktop

@@ -30,17 +30,17 @@ int main() {
 
     const std::filesystem::path saves = writableFolder();
     // Before the log is opened, for a second game touches no file of the first.
-    const FolderLock lock(saves);
-    if (lock.isHeldElsewhere()) {
+    const engine::Files files(packageFolder(), saves);
+    if (files.isHeldElsewhere()) {
         sayAlreadyRunning(saves);
         return EXIT_FAILURE;
     }
-    const LogFile log(saves / "bannerfield.log");
+    const LogFile log(files);
     try {
         AppDelegate game;
         // Declared first because it has to go last: screens still talk to the host while they are torn down.
         std::optional<DesktopHost> host;
-        GameLoop loop(game, {packageFolder(), saves});
+        GameLoop loop(game, files);
         host.emplace([&loop] { loop.quit(); });
         InterfaceJNI::setHost(&*host);
         loop.run();

@@ -1,10 +1,11 @@
 #include "desktop/DesktopHost.h"
-#include "desktop/Folders.h"
 #include "desktop/TestBox.h"
 #include "hub/city.h"
 #include "shell/host/InterfaceJNI.h"
 #include "shell/host/StorePackages.h"
 #include "support/GameTest.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -179,31 +180,6 @@ TEST(Program, ALogThatCannotBeWrittenSaysWhy) {
     EXPECT_TRUE(failed(status));
     EXPECT_THAT(said, testing::MatchesRegex("error: cannot write [^\n]*/bannerfield.log: Is a directory\n"
                                             "error: Bannerfield needs a display[^\n]*\n"));
-}
-
-// Neither its log nor any save of the first is touched, and the box that says so too cannot hang without a display.
-TEST(Program, ASecondGameOnTheSameSavesSaysSoAndTouchesNothing) {
-    const GameDriver home;
-    const std::filesystem::path saves = home.folder() + "/bannerfield";
-    std::filesystem::create_directory(saves);
-    for (const std::string_view name : {std::string_view("bannerfield.log"), saveFile::settings, saveFile::profiles})
-        home.writeFile(fmt::format("bannerfield/{}", name), fmt::format("the first game's {}", name));
-    const auto snapshot = [&] {
-        std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
-        for (const auto& entry : std::filesystem::directory_iterator(saves)) {
-            const std::string name = entry.path().filename();
-            files[name] = {home.readFile("bannerfield/" + name), entry.last_write_time()};
-        }
-        return files;
-    };
-    const auto before = snapshot();
-
-    const desktop::FolderLock first(saves);
-    ASSERT_FALSE(first.isHeldElsewhere());
-    const auto [said, status] = runWithoutDisplay(home);
-    EXPECT_TRUE(failed(status));
-    EXPECT_EQ(said, "error: Bannerfield is already running\n");
-    EXPECT_EQ(snapshot(), before);
 }
 
 } // namespace

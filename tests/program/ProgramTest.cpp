@@ -1,12 +1,16 @@
 #include "support/RealGame.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -107,19 +111,61 @@ TEST(ReleaseBuild, ASecondGameOnTheSameSavesSaysItIsAlreadyRunningAndTouchesNoth
         }
         return contents;
     };
-    const auto before = saveFiles();
-    const std::string logBefore = game.log();
+    const auto startSecond = [&] {
+        const auto before = saveFiles();
+        const std::string logBefore = game.log();
+        Process second(
+            {"sh", "-c", fmt::format("exec env -i XDG_DATA_HOME='{}' '{}' 2>&1", desktop.folder(), releaseProgram())},
+            desktop.folder() + "/said");
+        EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+        EXPECT_EQ(desktop.readFile("said"), "error: Bannerfield is already running\n");
+        EXPECT_EQ(saveFiles(), before);
+        EXPECT_THAT(game.log(), testing::StartsWith(logBefore));
+    };
+    startSecond();
 
-    Process second(
-        {"sh", "-c", fmt::format("exec env -i XDG_DATA_HOME='{}' '{}' 2>&1", desktop.folder(), releaseProgram())},
-        desktop.folder() + "/said");
-    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
-    EXPECT_EQ(desktop.readFile("said"), "error: Bannerfield is already running\n");
-    EXPECT_EQ(saveFiles(), before);
-    EXPECT_THAT(game.log(), testing::StartsWith(logBefore));
+    // The player removes the folder, and the title's music switch saves the settings, which makes it again. The log
+    // goes on in the new folder from then on.
+    std::filesystem::remove_all(saves);
+    const auto madeAgain = [&] { return game.log().find(fmt::format("made {} again", saves.string())) == 0; };
+    ASSERT_TRUE(waitUntil([&] {
+        desktop.input(desktop.pointAt({760, 380}) + " click 1");
+        return waitUntil(madeAgain, 600ms);
+    }));
+    startSecond();
 
-    game.click({754, 470}, "desktop host: addExit");
+    game.process.signal(SIGTERM);
     EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
+    EXPECT_THAT(game.log(), Not(HasSubstr("error: ")));
+}
+
+// Neither may make the log overwrite another file or wait for a reader, before a window has even opened.
+TEST(ReleaseBuild, ALogThatIsALinkOrAPipeIsReplacedByAFileOfItsOwn) {
+    const VirtualDesktop desktop;
+    const std::filesystem::path notes = desktop.folder() + "/notes";
+    const std::filesystem::path log = desktop.folder() + "/bannerfield/bannerfield.log";
+    std::filesystem::create_directory(log.parent_path());
+    std::ofstream(notes) << "the player's own notes";
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"a link", [&] { std::filesystem::create_symlink(notes, log); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(log.c_str(), S_IRUSR | S_IWUSR), 0); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(log);
+        plant();
+        RealGame game(desktop);
+        // Reading a pipe could wait for ever.
+        ASSERT_TRUE(
+            waitUntil([&] { return std::filesystem::is_regular_file(std::filesystem::symlink_status(log)); }, 20s));
+        game.awaitTitle();
+        const std::string replaced = fmt::format("error: replaced {}, which was not a regular file\n", log.string());
+        EXPECT_THAT(game.log(), testing::StartsWith(replaced));
+        EXPECT_EQ(game.standardError(), replaced);
+        EXPECT_EQ(desktop.readFile("notes"), "the player's own notes");
+        game.process.signal(SIGTERM);
+        EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
+    }
 }
 
 } // namespace

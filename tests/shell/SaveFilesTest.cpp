@@ -5,7 +5,9 @@
 #include "support/GameTest.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -186,21 +188,78 @@ TEST_F(SaveFilesTest, AFailedWriteIsLoggedAndLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(savedNumber(saveFile::profiles, 1, "gold"), 1);
 }
 
-TEST_F(SaveFilesTest, ALinkPlantedWhereASaveOnceWroteItsDraftIsNeverFollowed) {
+TEST_F(SaveFilesTest, ALinkPlantedWhereTheNextDraftGoesIsNeverFollowed) {
     startAtTitle();
-    const fs::path target = pathOf("target");
     writeFile("target", "kept");
-    for (const std::string_view file : saveFile::all)
-        fs::create_symlink(target, pathOf(std::string(file) + ".tmp"));
-    const auto before = std::distance(fs::directory_iterator(folder()), {});
+    // A draft is named after the process and a count of its writes, which stays far below this.
+    constexpr int countsPlanted = 200;
+    for (const std::string_view file : saveFile::all) {
+        for (int count = 1; count <= countsPlanted; ++count)
+            fs::create_symlink(pathOf("target"), pathOf(fmt::format("{}.tmp-{}-{}", file, getpid(), count)));
+    }
+    const auto links = [this] {
+        return std::ranges::count_if(fs::directory_iterator(folder()),
+                                     [](const auto& entry) { return entry.is_symlink(); });
+    };
+    const auto planted = links();
 
     const StoredTime madeAt = now();
     makeProgress();
     saveEverything();
     EXPECT_EQ(readFile("target"), "kept");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder()), {}), before);
+    EXPECT_EQ(links(), planted - 9) << "each save went where a link was";
+    for (const std::string_view file : saveFile::all)
+        EXPECT_FALSE(fs::is_symlink(pathOf(file))) << file;
     startAtTitle();
     expectProgress(madeAt);
+    EXPECT_EQ(links(), 0) << "the next start removes them as drafts";
+    EXPECT_EQ(readFile("target"), "kept");
+}
+
+TEST_F(SaveFilesTest, AFolderWithAPathAsLongAsAFileCanHaveKeepsEveryFile) {
+    // Each file's path is then as long as the system allows, less what the longest name needs.
+    constexpr std::size_t longestPath = PATH_MAX - 1 - std::string_view("/\\bannerfield4heroreceive_1.xml").size();
+    std::string nested;
+    const auto lastLength = [&] { return longestPath - folder().size() - 1 - nested.size(); };
+    while (lastLength() > NAME_MAX)
+        nested += std::string(NAME_MAX, 'd') + "/";
+    nestFolder(nested + std::string(lastLength(), 'e'));
+    ASSERT_EQ(folder().size(), longestPath);
+
+    startAtTitle();
+    const StoredTime madeAt = now();
+    makeProgress();
+    saveEverything();
+    startAtTitle();
+    expectProgress(madeAt);
+}
+
+// A folder that the player removes during play is made again by the next save, and the game holds the new one.
+TEST_F(SaveFilesTest, AFolderMadeAgainIsHeldAsTheFirstWas) {
+    startAtTitle();
+    fs::remove_all(folder());
+    profile().gold = 77;
+    saveEverything();
+    EXPECT_TRUE(engine::Files(package, folder()).isHeldElsewhere());
+    EXPECT_EQ(savedNumber(saveFile::profiles, 1, "gold"), 77);
+}
+
+TEST_F(SaveFilesTest, AFolderThatAnotherGameMadeAgainFirstIsLeftToIt) {
+    startAtTitle();
+    fs::remove_all(folder());
+    fs::create_directory(folder());
+    {
+        const engine::Files other(package, folder());
+        ASSERT_FALSE(other.isHeldElsewhere());
+        saveEverything();
+        saveEverything();
+    }
+    EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return line.find("held by") != line.npos; }),
+              1);
+    expectError("is held by another process, so nothing more is written to it");
+    // Nor once the other has ended: the player's saves may be elsewhere by now.
+    saveEverything();
+    EXPECT_TRUE(fs::is_empty(folder()));
 }
 
 TEST_F(SaveFilesTest, ADamagedFileGivesNoRecordsAndIsNeverOverwritten) {

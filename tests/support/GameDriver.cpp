@@ -81,7 +81,8 @@ void WaitingHttp::answer(std::string body) {
 }
 
 GameDriver::GameDriver(std::uint32_t seed)
-    : hasPixels(shotsFolder()), directory(makeTemporaryFolder()), seededNumbers(engine::Random::seeded(seed)) {
+    : hasPixels(shotsFolder()), temporary(makeTemporaryFolder()), directory(temporary),
+      seededNumbers(engine::Random::seeded(seed)) {
     InterfaceJNI::setHost(&host);
     engine::setLogSink([this](engine::LogLevel level, std::string_view line) {
         if (keepsLog)
@@ -96,7 +97,7 @@ GameDriver::~GameDriver() {
     engine::setLogSink({});
     InterfaceJNI::setHost(nullptr);
     std::error_code ignored;
-    fs::remove_all(directory, ignored);
+    fs::remove_all(temporary, ignored);
 }
 
 void GameDriver::launch() {
@@ -346,6 +347,11 @@ void GameDriver::screenshot(std::string_view name) {
         return;
     fs::create_directories(shotsFolder());
     pixels->savePng(fmt::format("{}/{}.png", shotsFolder(), name));
+}
+
+void GameDriver::nestFolder(std::string_view path) {
+    directory = fmt::format("{}/{}", temporary, path);
+    fs::create_directories(directory);
 }
 
 std::string GameDriver::readFile(std::string_view name) const {

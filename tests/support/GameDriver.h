@@ -158,6 +158,8 @@ public:
 
     // Save files. A record is found by its id; the settings have none, so theirs is 0.
     const std::string& folder() const { return directory; }
+    // From the next start on, the saves are in this folder, which is made below the temporary one.
+    void nestFolder(std::string_view path);
     std::string readFile(std::string_view name) const;
     void writeFile(std::string_view name, std::string_view content) const;
     std::string saved(std::string_view file, int id, const char* attribute) const;
@@ -184,6 +186,7 @@ private:
     void clickTopmost(const std::vector<Button*>& candidates, std::string_view what);
     engine::Touch touchAt(Vec2 point, int finger) const;
 
+    std::string temporary;
     std::string directory;
     engine::Random::Source seededNumbers;
     std::deque<std::uint32_t> forcedNumbers;
