@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <regex>
 
 namespace engine {
@@ -75,13 +75,6 @@ std::optional<std::string> readWhole(int directory, const std::string& name, con
 // One byte more still has to fit in a size.
 constexpr std::size_t noLimit = std::numeric_limits<std::size_t>::max() - 1;
 
-// A draft's name belongs to one write of one process, so that two writers never meet in a draft. A write that a kill
-// cut short leaves its draft behind.
-std::string draftName(std::string_view name) {
-    static std::atomic<unsigned> drafts;
-    return fmt::format("{}.tmp-{}-{}", name, getpid(), ++drafts);
-}
-
 bool isDraft(const std::filesystem::path& path) {
     static const std::regex draft(R"(.*\.tmp-[0-9]+-[0-9]+)");
     return std::regex_match(path.filename().string(), draft);
@@ -108,11 +101,37 @@ int writeDraft(int directory, const std::string& draft, std::string_view content
     return error;
 }
 
-// The directory itself is locked, so that no file is added to it.
-Descriptor openLocked(const std::string& path, bool& heldElsewhere) {
-    Descriptor directory(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    heldElsewhere = directory && flock(directory.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    return directory;
+Descriptor openDirectory(const std::string& path) {
+    return Descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// A writable directory as it was found. It is locked itself, so that no file is added to it, and it has to be searched
+// for any of its files to be reached.
+struct LockedDirectory {
+    Descriptor directory;
+    int error = 0; // that kept it from being opened, or made where it was missing
+    bool made = false;
+    bool heldElsewhere = false;
+};
+
+LockedDirectory openLocked(const std::string& path) {
+    LockedDirectory found{openDirectory(path)};
+    if (!found.directory && errno == ENOENT) {
+        std::error_code error;
+        found.made = std::filesystem::create_directories(path, error);
+        if (error) {
+            found.error = error.value();
+            return found;
+        }
+        found.directory = openDirectory(path);
+    }
+    if (!found.directory || faccessat(found.directory.get(), ".", X_OK, 0) != 0) {
+        found.error = errno;
+        found.directory = Descriptor();
+        return found;
+    }
+    found.heldElsewhere = flock(found.directory.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    return found;
 }
 
 } // namespace
@@ -120,14 +139,22 @@ Descriptor openLocked(const std::string& path, bool& heldElsewhere) {
 struct Files::Writable {
     std::string path;
     Descriptor directory;
+    int openingError = 0;
     bool heldElsewhere = false;
+    // Counts the drafts, whose names belong to one write of one process, so that two writers never meet in a draft.
+    unsigned drafts = 0;
+    // The content of each file whose last write failed.
+    std::map<std::string, std::string> unsaved;
     std::function<void(int directory)> follower;
 };
 
 Files::Files(std::string packageDirectory, std::string writableDirectory)
     : package(std::move(packageDirectory)), writable(std::make_shared<Writable>()) {
     writable->path = std::move(writableDirectory);
-    writable->directory = openLocked(writable->path, writable->heldElsewhere);
+    LockedDirectory found = openLocked(writable->path);
+    writable->directory = std::move(found.directory);
+    writable->openingError = found.error;
+    writable->heldElsewhere = found.heldElsewhere;
 }
 
 std::string Files::packagedPath(std::string_view name) const {
@@ -150,6 +177,10 @@ std::optional<std::string> Files::readPackaged(std::string_view name) const {
     return checkPackaged(name) ? readWhole(AT_FDCWD, path, path, noLimit) : std::nullopt;
 }
 
+int Files::openingError() const {
+    return writable->openingError;
+}
+
 bool Files::isHeldElsewhere() const {
     return writable->heldElsewhere;
 }
@@ -168,29 +199,57 @@ std::optional<std::string> Files::readWritable(std::string_view name) const {
     return readWhole(writable->directory.get(), std::string(name), writablePath(name), largestWritable);
 }
 
-// Once another process holds the directory, this one writes nothing: that was said when it was found.
 bool Files::write(std::string_view name, std::string_view content) const {
-    if (writable->heldElsewhere)
+    const std::string file(name);
+    if (writeNow(file, content) != 0) {
+        writable->unsaved.insert_or_assign(file, std::string(content));
         return false;
-    const std::string draft = draftName(name);
+    }
+    writable->unsaved.erase(file);
+    // What a full disk or a folder without the right to write refused may well go now.
+    writeUnsaved();
+    return true;
+}
+
+bool Files::writeUnsaved() const {
+    std::erase_if(writable->unsaved, [this](const auto& file) { return writeNow(file.first, file.second) == 0; });
+    return writable->unsaved.empty();
+}
+
+// Once another process holds the directory, this one writes nothing: that was said when it was found.
+int Files::writeNow(const std::string& name, std::string_view content) const {
+    if (writable->heldElsewhere)
+        return EWOULDBLOCK;
+    // Nor does it write to one that it could not open at the start.
+    const int error = writable->openingError != 0 ? writable->openingError : replace(name, content);
+    if (writable->heldElsewhere)
+        return EWOULDBLOCK;
+    if (error != 0)
+        logError("cannot write {}: {}", writablePath(name), std::strerror(error));
+    return error;
+}
+
+int Files::replace(const std::string& name, std::string_view content) const {
+    // A write that a kill cut short leaves its draft behind.
+    const std::string draft = fmt::format("{}.tmp-{}-{}", name, getpid(), ++writable->drafts);
+    int error = writeDraft(writable->directory.get(), draft, content);
     // A draft cannot be made in a directory that has been removed.
-    int error = writable->directory ? writeDraft(writable->directory.get(), draft, content) : ENOENT;
-    if (error == ENOENT && makeWritableDirectory())
-        error = writeDraft(writable->directory.get(), draft, content);
-    if (writable->heldElsewhere)
-        return false;
+    if (error == ENOENT) {
+        error = makeWritableDirectory();
+        if (error == 0)
+            error = writeDraft(writable->directory.get(), draft, content);
+    }
+    if (error != 0)
+        return error;
     const int directory = writable->directory.get();
-    if (error == 0 && renameat(directory, draft.c_str(), directory, std::string(name).c_str()) != 0) {
+    if (renameat(directory, draft.c_str(), directory, name.c_str()) != 0) {
         error = errno;
         unlinkat(directory, draft.c_str(), 0);
-    }
-    if (error != 0) {
-        logError("cannot write {}: {}", writablePath(name), std::strerror(error));
-        return false;
+        return error;
     }
     // A rename only survives a power cut once its directory is on the disk as well.
     fsync(directory);
-    return true;
+    return 0;
 }
 
 bool Files::rename(std::string_view from, std::string_view to) const {
@@ -217,25 +276,23 @@ void Files::removeDrafts() const {
 
 // The player may delete the directory while the game runs: the saves that follow would all fail until a restart, and
 // a second game could start on the new one. So it is made again and held as the old one was, and the follower moves
-// there too; but should another process hold it by then, this one leaves it alone from now on.
-bool Files::makeWritableDirectory() const {
-    std::error_code error;
-    const bool made = std::filesystem::create_directories(writable->path, error);
-    if (error)
-        return false;
-    Descriptor directory = openLocked(writable->path, writable->heldElsewhere);
-    if (writable->heldElsewhere) {
+// there too; but should another process hold it by then, this one leaves it alone from now on. Gives 0 or the number
+// of the error that kept it from being made or opened.
+int Files::makeWritableDirectory() const {
+    LockedDirectory found = openLocked(writable->path);
+    if (found.error != 0)
+        return found.error;
+    if (found.heldElsewhere) {
+        writable->heldElsewhere = true;
         logError("{} is held by another process, so nothing more is written to it", writable->path);
-        return false;
+        return EWOULDBLOCK;
     }
-    if (!directory)
-        return false;
-    writable->directory = std::move(directory);
+    writable->directory = std::move(found.directory);
     if (writable->follower)
         writable->follower(writable->directory.get());
-    if (made)
+    if (found.made)
         logLine("made {} again", writable->path);
-    return true;
+    return 0;
 }
 
 } // namespace engine

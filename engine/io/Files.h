@@ -16,7 +16,7 @@ namespace engine {
 // two games on the same saves would each write their own out-of-date records over the other's. Every file in it is
 // reached through the directory that is held, so that the lock, the drafts and the files stay one thing even when the
 // directory is removed and made again, and however long its path is. Where a directory cannot be locked at all, as on
-// some network disks, there is no hold and no hindrance either.
+// some network disks, there is no hold and no hindrance either. A writable directory that is missing is made.
 class Files {
 public:
     // Far more than any file that the game writes, and little enough to read and parse at once.
@@ -31,6 +31,10 @@ public:
     bool checkPackaged(std::string_view name) const;
     std::optional<std::string> readPackaged(std::string_view name) const;
 
+    // The number of the system error that kept the writable directory from being made or opened at the start, or 0. A
+    // directory that is there but cannot be opened, or not searched, may hold saves that cannot be read, so nothing is
+    // ever written to it.
+    int openingError() const;
     // Another process holds the writable directory, so nothing is written, renamed or removed in it.
     bool isHeldElsewhere() const;
     // For files of the platform's own beside the saves. The follower is given the descriptor of the writable directory
@@ -42,8 +46,11 @@ public:
     // Only a regular file of largestWritable bytes at most can be read.
     std::optional<std::string> readWritable(std::string_view name) const;
     // All or nothing: a kill or a full disk at any moment leaves either the old file or the new one. A writable
-    // directory that has been removed is made again.
+    // directory that has been removed is made again. What cannot be written is kept, and written along with the next
+    // write that works, unless the file is written anew first.
     bool write(std::string_view name, std::string_view content) const;
+    // Tries again what has not been written yet, as when the game ends. False while anything is left.
+    bool writeUnsaved() const;
     bool rename(std::string_view from, std::string_view to) const;
     // What writes that were cut short have left. For a moment when no other write can be under way.
     void removeDrafts() const;
@@ -51,7 +58,10 @@ public:
 private:
     struct Writable;
 
-    bool makeWritableDirectory() const;
+    // These give 0 or the number of the error.
+    int writeNow(const std::string& name, std::string_view content) const;
+    int replace(const std::string& name, std::string_view content) const;
+    int makeWritableDirectory() const;
 
     std::string package;
     std::shared_ptr<Writable> writable;

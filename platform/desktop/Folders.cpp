@@ -1,7 +1,5 @@
 #include "desktop/Folders.h"
 
-#include "engine/io/Log.h"
-
 #include <pwd.h>
 #include <unistd.h>
 
@@ -34,12 +32,7 @@ fs::path packageFolder() {
 
 fs::path writableFolder() {
     const fs::path chosen = folderIn("XDG_DATA_HOME");
-    const fs::path folder = (chosen.empty() ? homeFolder() / ".local/share" : chosen) / "bannerfield";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        engine::logError("cannot create {}: {}", folder.string(), error.message());
-    return folder;
+    return (chosen.empty() ? homeFolder() / ".local/share" : chosen) / "bannerfield";
 }
 
 } // namespace desktop

@@ -7,17 +7,52 @@
 #include "shell/host/InterfaceJNI.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace {
 
-// There may be no terminal to read the line, so a box says it too; without a display the box only fails.
-void sayAlreadyRunning(const std::filesystem::path& saves) {
-    constexpr const char* message = "Bannerfield is already running";
-    engine::logError("{}", message);
-    const std::string detail = fmt::format("It plays from {}. Go back to it, or close it first.", saves.string());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, message, detail.c_str(), nullptr);
+pid_t boxOwner;
+
+// The box is drawn by a process that the library forks for it, which would stay on screen, waiting for a click, if this
+// one were ended first.
+void endBoxesWithThisProcess() {
+    boxOwner = getpid();
+    pthread_atfork(nullptr, nullptr, [] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != boxOwner) // it has already gone
+            _exit(EXIT_FAILURE);
+    });
+}
+
+// Why the game does not start, on stderr and in a box, since there may be no terminal to read the line; without a
+// display the box only fails.
+int refuseToStart(const std::string& line, const std::string& title, const std::string& detail) {
+    engine::logError("{}", line);
+    endBoxesWithThisProcess();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), detail.c_str(), nullptr);
+    return EXIT_FAILURE;
+}
+
+// Until the game ends or fails, which the log says.
+int play(const engine::Files& files) {
+    try {
+        AppDelegate game;
+        // Declared first because it has to go last: screens still talk to the host while they are torn down.
+        std::optional<desktop::DesktopHost> host;
+        desktop::GameLoop loop(game, files);
+        host.emplace([&loop] { loop.quit(); });
+        InterfaceJNI::setHost(&*host);
+        loop.run();
+    } catch (const std::exception& failure) {
+        engine::logError("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -29,24 +64,26 @@ int main() {
     std::signal(SIGXFSZ, SIG_IGN);
 
     const std::filesystem::path saves = writableFolder();
-    // Before the log is opened, for a second game touches no file of the first.
+    // Before the log is opened, for a game that does not start touches no file.
     const engine::Files files(packageFolder(), saves);
+    // A folder that is there but cannot be opened may hold saves that could not be read, so no game is played from
+    // templates that its next save would write over them.
+    if (const int error = files.openingError(); error != 0) {
+        const std::string reason = std::strerror(error);
+        return refuseToStart(fmt::format("Bannerfield cannot open {}: {}", saves.string(), reason),
+                             "Bannerfield cannot open its saves",
+                             fmt::format("They are in {}, which cannot be opened: {}. Nothing there has been changed.",
+                                         saves.string(), reason));
+    }
     if (files.isHeldElsewhere()) {
-        sayAlreadyRunning(saves);
-        return EXIT_FAILURE;
+        const std::string message = "Bannerfield is already running";
+        return refuseToStart(message, message,
+                             fmt::format("It plays from {}. Go back to it, or close it first.", saves.string()));
     }
+
     const LogFile log(files);
-    try {
-        AppDelegate game;
-        // Declared first because it has to go last: screens still talk to the host while they are torn down.
-        std::optional<DesktopHost> host;
-        GameLoop loop(game, files);
-        host.emplace([&loop] { loop.quit(); });
-        InterfaceJNI::setHost(&*host);
-        loop.run();
-    } catch (const std::exception& failure) {
-        engine::logError("{}", failure.what());
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    const int status = play(files);
+    // The player may have made room, or given back the right to write, since a save failed.
+    files.writeUnsaved();
+    return status;
 }

@@ -4,6 +4,12 @@
 
 #include <thread>
 
+// LeakSanitizer asks this as the program ends. A JVM never gives its memory back, nor do the inflaters that its class
+// loader keeps; the game's own memory must still all come back.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libzip.so\nleak:libz.so\n";
+}
+
 namespace {
 
 using testing::MatchesRegex;

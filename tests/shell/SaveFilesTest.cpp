@@ -9,8 +9,10 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
+#include <sstream>
 
 namespace fs = std::filesystem;
 using testing::AllOf, testing::Each, testing::Pair, testing::StartsWith;
@@ -188,6 +190,27 @@ TEST_F(SaveFilesTest, AFailedWriteIsLoggedAndLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(savedNumber(saveFile::profiles, 1, "gold"), 1);
 }
 
+// Otherwise a file that is not saved again before the game ends, such as the settings, would lose what it was saved
+// with, though the disk has room again.
+TEST_F(SaveFilesTest, FilesWhoseSaveFailedAreWrittenWithTheNextSaveThatWorks) {
+    startAtTitle();
+    const StoredTime madeAt = now();
+    makeProgress();
+    {
+        const FullDisk full;
+        saveEverything();
+    }
+    expectError("File too large");
+    EXPECT_THAT(readFile(saveFile::settings), HasSubstr("languge=\"0\"")) << "it was saved on a full disk";
+
+    // The profiles are written anew, and keep that rather than what failed.
+    profile().money = 5;
+    saves::writeProfiles(player());
+    startAtTitle();
+    expectProgress(madeAt);
+    EXPECT_EQ(profile().money, 5);
+}
+
 TEST_F(SaveFilesTest, ALinkPlantedWhereTheNextDraftGoesIsNeverFollowed) {
     startAtTitle();
     writeFile("target", "kept");
@@ -260,6 +283,17 @@ TEST_F(SaveFilesTest, AFolderThatAnotherGameMadeAgainFirstIsLeftToIt) {
     // Nor once the other has ended: the player's saves may be elsewhere by now.
     saveEverything();
     EXPECT_TRUE(fs::is_empty(folder()));
+}
+
+TEST_F(SaveFilesTest, AFolderThatCannotBeMadeAgainIsLoggedWithTheReasonAndNothingInItsPlaceIsTouched) {
+    startAtTitle();
+    fs::remove_all(folder());
+    std::ofstream(folder()) << "the player's own notes";
+    saves::writeConfig(player());
+    expectError(fmt::format("cannot write {}/{}: Not a directory", folder(), saveFile::settings));
+    std::ostringstream content;
+    content << std::ifstream(folder()).rdbuf();
+    EXPECT_EQ(content.str(), "the player's own notes");
 }
 
 TEST_F(SaveFilesTest, ADamagedFileGivesNoRecordsAndIsNeverOverwritten) {

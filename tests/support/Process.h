@@ -24,6 +24,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t pid() const { return id; }
     bool isRunning();
     void signal(int number) const;
     // Waits for it to end. As in a shell, a signal gives 128 and its number.

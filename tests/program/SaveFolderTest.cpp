@@ -1,0 +1,163 @@
+#include "support/RealGame.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+// The game with no display, so that the box that it may show cannot wait for a click, and with nothing of this
+// environment but the folder of its saves. Its stderr goes to the file "said" of the folder.
+Process startAlone(const std::string& folder, const std::string& dataHome) {
+    return Process({"sh", "-c", fmt::format("exec env -i XDG_DATA_HOME='{}' '{}' 2>&1", dataHome, releaseProgram())},
+                   folder + "/said");
+}
+
+// Every entry below a folder, with what each file holds and where each link points.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::ostringstream content;
+        if (entry.is_symlink())
+            content << "link to " << fs::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file())
+            content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        contents[entry.path().string()] = content.str();
+    }
+    return contents;
+}
+
+// A folder that cannot be opened may hold the player's saves, which a game played from the templates would overwrite
+// once it can be opened again. These causes hold for root too.
+TEST(ReleaseBuild, StartsNoGameOnASaveFolderThatCannotBeOpenedAndSaysWhy) {
+    const GameDriver home; // only for its folder
+    const std::string saves = home.folder() + "/bannerfield";
+    const std::string tooLong = home.folder() + "/" + std::string(NAME_MAX + 1, 'd');
+    const struct {
+        const char* what;
+        std::string dataHome;
+        std::function<void()> plant;
+        const char* reason;
+    } cases[]{
+        {"a loop of links", home.folder(), [&] { fs::create_symlink("bannerfield", saves); },
+         "Too many levels of symbolic links"},
+        {"a file in its place", home.folder(), [&] { std::ofstream(saves) << "the player's own notes"; },
+         "Not a directory"},
+        {"a path too long", tooLong, [] {}, "File name too long"},
+    };
+    for (const auto& [what, dataHome, plant, reason] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove(saves);
+        plant();
+        const auto before = contentsOf(home.folder());
+        Process game = startAlone(home.folder(), dataHome);
+        EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
+        EXPECT_EQ(home.readFile("said"),
+                  fmt::format("error: Bannerfield cannot open {}/bannerfield: {}\n", dataHome, reason));
+        fs::remove(home.folder() + "/said");
+        EXPECT_EQ(contentsOf(home.folder()), before);
+    }
+}
+
+struct ProcessState {
+    char state = 0; // 'Z' for one that has ended, and waits for its parent to hear of it
+    pid_t parent = 0;
+};
+
+// Nothing for a process that has gone.
+std::optional<ProcessState> stateOf(const fs::path& process) {
+    std::ifstream stat(process / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+        return std::nullopt;
+    // After the name, which may hold anything, come the state and the parent's id.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    ProcessState found;
+    fields >> found.state >> found.parent;
+    return found;
+}
+
+bool hasEnded(pid_t process) {
+    const auto found = stateOf(fmt::format("/proc/{}", process));
+    return !found || found->state == 'Z';
+}
+
+std::vector<pid_t> runningChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const auto found = stateOf(entry.path());
+        if (found && found->parent == parent && found->state != 'Z')
+            children.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return children;
+}
+
+TEST(ReleaseBuild, ASecondStartThatIsEndedTakesItsBoxWithIt) {
+    const VirtualDesktop desktop;
+    RealGame game(desktop);
+    game.awaitTitle();
+    Process second(desktop.inside({releaseProgram()}), {}, desktop.folder() + "/said");
+    std::vector<pid_t> box;
+    ASSERT_TRUE(waitUntil([&] { return !(box = runningChildrenOf(second.pid())).empty(); }));
+
+    second.signal(SIGTERM);
+    EXPECT_EQ(second.exitCode(), 128 + SIGTERM);
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::all_of(box, hasEnded); }, 10s));
+    EXPECT_EQ(desktop.readFile("said"), "error: Bannerfield is already running\n");
+}
+
+// Root may write whatever a folder's rights say, so it plays as nobody, in a folder of nobody's.
+std::vector<std::string> asPlainUser(const VirtualDesktop& desktop) {
+    if (geteuid() != 0)
+        return {};
+    constexpr uid_t nobody = 65534;
+    if (chown(desktop.folder().c_str(), nobody, nobody) != 0)
+        throw std::runtime_error("cannot give the folder to nobody");
+    return {"setpriv", fmt::format("--reuid={}", nobody), fmt::format("--regid={}", nobody), "--clear-groups"};
+}
+
+// A folder that may not be written stands for a full disk too. The player gives the right back before the game ends.
+TEST(ReleaseBuild, ASettingThatCouldNotBeSavedIsSavedWhenTheGameEnds) {
+    const VirtualDesktop desktop;
+    RealGame game(desktop, asPlainUser(desktop));
+    game.awaitTitle();
+    const fs::path saves = desktop.folder() + "/bannerfield";
+    const std::string settings = fmt::format("bannerfield/{}", saveFile::settings);
+    ASSERT_THAT(desktop.readFile(settings), HasSubstr("sound=\"true\""));
+
+    fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string failed =
+        fmt::format("error: cannot write {}/{}: Permission denied\n", desktop.folder(), settings);
+    const auto failures = [&] {
+        const std::string said = game.standardError();
+        std::size_t count = 0;
+        for (std::size_t at = said.find(failed); at != std::string::npos; at = said.find(failed, at + 1))
+            ++count;
+        return count;
+    };
+    // A click on the music switch while the title still flies in may do nothing, so it is tried until the music has
+    // been turned off once more than on.
+    const auto turnedOff = [&] { return failures() % 2 == 1; };
+    ASSERT_TRUE(waitUntil([&] {
+        if (!turnedOff())
+            desktop.input(desktop.pointAt({760, 380}) + " click 1");
+        return waitUntil(turnedOff, 600ms);
+    }));
+    EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"true\"")) << "the save went through";
+
+    fs::permissions(saves, fs::perms::owner_all);
+    game.process.signal(SIGTERM);
+    EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
+    EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"false\""));
+}
+
+} // namespace
