@@ -17,11 +17,13 @@ namespace {
 
 constexpr const char* logName = "bannerfield.log";
 
-// One file that the log goes to, and whether it has been said that the file cannot be written.
+// One file that the log goes to, whether it has been said that the file cannot be written, and whether a failed write
+// has left it ending inside a line.
 struct Output {
     engine::Descriptor file;
     std::string path;
     bool saidFailing = false;
+    bool endsMidLine = false;
 };
 
 // Empty, or why the log cannot be written, with what was at its name in `replaced` if that was replaced. The log is
@@ -78,8 +80,13 @@ void LogFile::open(int folder) {
     engine::setLogSink([output](engine::LogLevel level, std::string_view line) {
         const bool isError = level == engine::LogLevel::Error;
         const std::string text = fmt::format("{}{}\n", isError ? "error: " : "", line);
+        // The part of a line that a failed write left is ended first, so that the next line is not glued to it.
+        const std::string toFile = output->endsMidLine ? "\n" + text : text;
+        const std::size_t written = output->file.writeSome(toFile);
+        if (written > 0)
+            output->endsMidLine = toFile[written - 1] != '\n';
         // A full disk, say, may pass; until then one line on stderr is enough.
-        if (output->file.writeAll(text))
+        if (written == toFile.size())
             output->saidFailing = false;
         else if (!std::exchange(output->saidFailing, true))
             std::cerr << fmt::format("error: cannot write {}: {}\n", output->path, std::strerror(errno));
