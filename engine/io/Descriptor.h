@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -25,18 +26,22 @@ public:
     int get() const { return number; }
     explicit operator bool() const { return number >= 0; }
 
-    // False, with errno set, when not all of it could be written.
-    bool writeAll(std::string_view content) const {
-        while (!content.empty()) {
-            const ssize_t count = write(number, content.data(), content.size());
+    // How much of it was written: all of it, or what was written before a failure, with errno set.
+    std::size_t writeSome(std::string_view content) const {
+        std::size_t written = 0;
+        while (written < content.size()) {
+            const ssize_t count = write(number, content.data() + written, content.size() - written);
             if (count < 0 && errno == EINTR)
                 continue;
             if (count <= 0)
-                return false;
-            content.remove_prefix(static_cast<std::size_t>(count));
+                break;
+            written += static_cast<std::size_t>(count);
         }
-        return true;
+        return written;
     }
+
+    // False, with errno set, when not all of it could be written.
+    bool writeAll(std::string_view content) const { return writeSome(content) == content.size(); }
 
 private:
     int number;

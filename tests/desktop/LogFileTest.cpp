@@ -29,21 +29,29 @@ std::string standardErrorOf(const std::function<void()>& run) {
     return said;
 }
 
-TEST(LogFile, SaysOnceOnStandardErrorThatItCannotBeWritten) {
+TEST(LogFile, SaysOnceOnStandardErrorWhileItCannotBeWrittenAndEndsALineThatWasCut) {
     const GameDriver home; // only for its folder
     const engine::Files files(BANNERFIELD_PACKAGE, home.folder());
     const std::string said = standardErrorOf([&] {
         const desktop::LogFile log(files);
-        engine::logLine("the first line");
+        engine::logLine("first");
         {
+            // The file grows to 16 bytes: the first ten of the next line are written, then nothing.
             const FullDisk full;
             for (int line = 0; line < 3; ++line)
                 engine::logLine("a line longer than the little room that is left");
         }
         engine::logLine("the disk has room again");
+        {
+            // Nothing of this one is written, so nothing is cut.
+            const FullDisk full;
+            engine::logLine("a line lost whole");
+        }
+        engine::logLine("the last line");
     });
-    EXPECT_EQ(said, "error: cannot write " + home.folder() + "/bannerfield.log: File too large\n");
-    EXPECT_THAT(home.readFile("bannerfield.log"), testing::EndsWith("the disk has room again\n"));
+    const std::string cannot = "error: cannot write " + home.folder() + "/bannerfield.log: File too large\n";
+    EXPECT_EQ(said, cannot + cannot);
+    EXPECT_EQ(home.readFile("bannerfield.log"), "first\na line lon\nthe disk has room again\nthe last line\n");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -140,17 +141,18 @@ TEST(ReleaseBuild, ASecondGameOnTheSameSavesSaysItIsAlreadyRunningAndTouchesNoth
 }
 
 // Neither may make the log overwrite another file or wait for a reader, before a window has even opened.
-TEST(ReleaseBuild, ALogThatIsALinkOrAPipeIsReplacedByAFileOfItsOwn) {
+TEST(ReleaseBuild, ALogThatIsALinkAPipeOrASecondNameIsReplacedByAFileOfItsOwn) {
     const VirtualDesktop desktop;
     const std::filesystem::path notes = desktop.folder() + "/notes";
     const std::filesystem::path log = desktop.folder() + "/bannerfield/bannerfield.log";
     std::filesystem::create_directory(log.parent_path());
     std::ofstream(notes) << "the player's own notes";
-    const std::pair<const char*, std::function<void()>> cases[]{
-        {"a link", [&] { std::filesystem::create_symlink(notes, log); }},
-        {"a pipe", [&] { ASSERT_EQ(mkfifo(log.c_str(), S_IRUSR | S_IWUSR), 0); }},
+    const std::tuple<const char*, std::function<void()>, const char*> cases[]{
+        {"a link", [&] { std::filesystem::create_symlink(notes, log); }, "was not a regular file"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(log.c_str(), S_IRUSR | S_IWUSR), 0); }, "was not a regular file"},
+        {"a second name", [&] { std::filesystem::create_hard_link(notes, log); }, "was a file with other names too"},
     };
-    for (const auto& [what, plant] : cases) {
+    for (const auto& [what, plant, why] : cases) {
         SCOPED_TRACE(what);
         std::filesystem::remove(log);
         plant();
@@ -159,10 +161,11 @@ TEST(ReleaseBuild, ALogThatIsALinkOrAPipeIsReplacedByAFileOfItsOwn) {
         ASSERT_TRUE(
             waitUntil([&] { return std::filesystem::is_regular_file(std::filesystem::symlink_status(log)); }, 20s));
         game.awaitTitle();
-        const std::string replaced = fmt::format("error: replaced {}, which was not a regular file\n", log.string());
+        const std::string replaced = fmt::format("error: replaced {}, which {}\n", log.string(), why);
         EXPECT_THAT(game.log(), testing::StartsWith(replaced));
         EXPECT_EQ(game.standardError(), replaced);
         EXPECT_EQ(desktop.readFile("notes"), "the player's own notes");
+        EXPECT_EQ(std::filesystem::hard_link_count(log), 1);
         game.process.signal(SIGTERM);
         EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
     }
