@@ -51,8 +51,3 @@ void OpenGoldPurchace::addShopItem(int packageId) {
     if (doubled)
         addPicture(cell, "mvx2.png", {25, 125}, {.z = 12, .tag = badgeTag});
 }
-
-void OpenGoldPurchace::updateRechage(int value) {
-    if (value != 0 && value != adsOffPackage)
-        fill();
-}

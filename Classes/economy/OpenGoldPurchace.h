@@ -12,8 +12,6 @@ public:
 
     void setPlayer(PlayerClass* state);
     void setOpenGoldPurchace(int packageId) { InterfaceJNI::addBuy(packageId); }
-    // A purchase has been credited. The value is its price units, or the id of a package that gives no money.
-    void updateRechage(int value);
 
 private:
     void openlistmap() override;

@@ -2,6 +2,7 @@
 
 #include "economy/Shelf.h"
 #include "economy/split.h"
+#include "shell/host/StorePackages.h"
 #include "shell/state/Rules.h"
 
 #include <algorithm>
@@ -45,6 +46,11 @@ void VipPopup::fill() {
     packageList->setPro(false);
     logLine("ol3");
     updateUI();
+}
+
+void VipPopup::updateRechage(int value) {
+    if (value != 0 && value != adsOffPackage)
+        fill();
 }
 
 AppObject& VipPopup::addPackage(Command code, int rowId) {

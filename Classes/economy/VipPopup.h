@@ -20,6 +20,11 @@ struct VipTerms {
 
 // What the two top-up popups share: a list of packages, and beside it the VIP panel with the next gift.
 class VipPopup : public HubPopup {
+public:
+    // A store purchase has been credited. It counts toward either popup's total, so whichever is open fills anew. The
+    // value is its price units, or the id of a package that gives no money.
+    void updateRechage(int value);
+
 protected:
     static constexpr int badgeTag = 12;
 

@@ -175,8 +175,11 @@ void city::leaveBag(BagExit exit) {
 
 void city::updateRechage(int value) {
     header->setModel(HeaderPart::Balances);
-    if (auto* store = popup<OpenGoldPurchace>(Command::Store))
-        store->updateRechage(value);
+    // A purchase counts toward the total that both top-up popups show, whichever of them is open.
+    for (const Command topUp : {Command::Store, Command::CardTopUp}) {
+        if (auto* open = popup<VipPopup>(topUp))
+            open->updateRechage(value);
+    }
 }
 
 Ref<Armature> city::getAnimationDelegate(Figure kind, int id, Vec2 position) {

@@ -107,6 +107,26 @@ TEST_F(Store, TheOpenPopupShowsAPurchaseAtOnce) {
     }
 }
 
+// A purchase counts toward the cards' VIP levels too, so the card panel, if it is the one open, follows it at once.
+TEST_F(Store, TheOpenCardPanelShowsAPurchaseAtOnce) {
+    for (const int language : {language::english, language::vietnamese}) {
+        chooseLanguage(language);
+        editSave(saveFile::profiles, 1, "countnap", "20000");
+        editSave(saveFile::profiles, 1, "isnappc6", "true");
+        startAtHub();
+        openCards();
+        EXPECT_EQ(part(152).color(), colors::red);
+        EXPECT_FALSE(giftIsOffered());
+        deliver(6); // 10000 with its bonus
+        screenshot(fmt::format("cards-purchase-credited-{}", language));
+        EXPECT_EQ(part(153).text(), line(Text::CardVipTotal, "30000VND"));
+        EXPECT_EQ(part(152).text(), fmt::format("{} 25000VND", text(Text::CardVipNeeds)));
+        EXPECT_EQ(part(152).color(), colors::green);
+        EXPECT_TRUE(giftIsOffered());
+        expectShownAsOnReopening([this] { openCards(); });
+    }
+}
+
 TEST_F(Store, ListsTheEndOfAdvertisementsOnlyWhileThereAreAny) {
     openStore();
     pressCell(7);
