@@ -70,10 +70,11 @@ int main() {
     // templates that its next save would write over them.
     if (const int error = files.openingError(); error != 0) {
         const std::string reason = std::strerror(error);
-        return refuseToStart(fmt::format("Bannerfield cannot open {}: {}", saves.string(), reason),
-                             "Bannerfield cannot open its saves",
-                             fmt::format("They are in {}, which cannot be opened: {}. Nothing there has been changed.",
-                                         saves.string(), reason));
+        return refuseToStart(
+            fmt::format("Bannerfield cannot open {}: {}", saves.string(), reason), "Bannerfield cannot open its saves",
+            fmt::format(
+                "Bannerfield keeps its saves in {}, which cannot be opened: {}. Nothing there has been changed.",
+                saves.string(), reason));
     }
     if (files.isHeldElsewhere()) {
         const std::string message = "Bannerfield is already running";
