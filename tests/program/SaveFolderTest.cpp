@@ -1,7 +1,8 @@
 #include "support/RealGame.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -115,30 +116,28 @@ TEST(ReleaseBuild, ASecondStartThatIsEndedTakesItsBoxWithIt) {
     EXPECT_EQ(desktop.readFile("said"), "error: Bannerfield is already running\n");
 }
 
-// Root may write whatever a folder's rights say, so it plays as nobody, in a folder of nobody's.
-std::vector<std::string> asPlainUser(const VirtualDesktop& desktop) {
-    if (geteuid() != 0)
-        return {};
-    constexpr uid_t nobody = 65534;
-    if (chown(desktop.folder().c_str(), nobody, nobody) != 0)
-        throw std::runtime_error("cannot give the folder to nobody");
-    return {"setpriv", fmt::format("--reuid={}", nobody), fmt::format("--regid={}", nobody), "--clear-groups"};
+// Stands in for a full disk, or a folder that may not be written, until it is given room again; it binds root too.
+void limitFileSizes(pid_t process, rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    if (prlimit(process, RLIMIT_FSIZE, &limit, nullptr) != 0)
+        throw std::runtime_error("cannot limit the sizes of the game's files");
 }
 
-// A folder that may not be written stands for a full disk too. The player gives the right back before the game ends.
 TEST(ReleaseBuild, ASettingThatCouldNotBeSavedIsSavedWhenTheGameEnds) {
     const VirtualDesktop desktop;
-    RealGame game(desktop, asPlainUser(desktop));
+    // The limit would cut its stderr short as well, were that a file, so it goes through a pipe into "said".
+    const std::string pipe = desktop.folder() + "/stderr";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    Process reader({"sh", "-c", fmt::format("exec cat < '{}'", pipe)}, desktop.folder() + "/said");
+    RealGame game(desktop);
     game.awaitTitle();
-    const fs::path saves = desktop.folder() + "/bannerfield";
     const std::string settings = fmt::format("bannerfield/{}", saveFile::settings);
     ASSERT_THAT(desktop.readFile(settings), HasSubstr("sound=\"true\""));
 
-    fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string failed =
-        fmt::format("error: cannot write {}/{}: Permission denied\n", desktop.folder(), settings);
+    limitFileSizes(game.process.pid(), 16);
+    const std::string failed = fmt::format("error: cannot write {}/{}: File too large\n", desktop.folder(), settings);
     const auto failures = [&] {
-        const std::string said = game.standardError();
+        const std::string said = desktop.readFile("said");
         std::size_t count = 0;
         for (std::size_t at = said.find(failed); at != std::string::npos; at = said.find(failed, at + 1))
             ++count;
@@ -154,7 +153,7 @@ TEST(ReleaseBuild, ASettingThatCouldNotBeSavedIsSavedWhenTheGameEnds) {
     }));
     EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"true\"")) << "the save went through";
 
-    fs::permissions(saves, fs::perms::owner_all);
+    limitFileSizes(game.process.pid(), RLIM_INFINITY);
     game.process.signal(SIGTERM);
     EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
     EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"false\""));

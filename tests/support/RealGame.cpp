@@ -87,18 +87,8 @@ std::size_t VirtualDesktop::coloursOnScreen() const {
     return std::unordered_set(pixels.begin(), pixels.end()).size();
 }
 
-namespace {
-
-std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
-
-} // namespace
-
-RealGame::RealGame(const VirtualDesktop& where, std::vector<std::string> asUser)
-    : desktop(where),
-      process(joined(std::move(asUser), where.inside({releaseProgram()})), {}, where.folder() + "/stderr") {}
+RealGame::RealGame(const VirtualDesktop& where)
+    : desktop(where), process(where.inside({releaseProgram()}), {}, where.folder() + "/stderr") {}
 
 bool RealGame::hasLogged(std::string_view answer) {
     const bool wasRunning = process.isRunning();

@@ -38,8 +38,7 @@ private:
 // The release build of the game, started for the first time and played from outside, by the mouse and the log alone.
 class RealGame {
 public:
-    // Run by the command that `asUser` begins with, such as setpriv with a user of its own, where it has one.
-    explicit RealGame(const VirtualDesktop& where, std::vector<std::string> asUser = {});
+    explicit RealGame(const VirtualDesktop& where);
 
     // Each of these waits for a line of the log, later than the one waited for before, that begins with `answer`.
     void await(std::string_view answer);
