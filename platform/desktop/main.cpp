@@ -16,15 +16,14 @@
 
 namespace {
 
-pid_t boxOwner;
-
 // The box is drawn by a process that the library forks for it, which would stay on screen, waiting for a click, if this
 // one were ended first.
 void endBoxesWithThisProcess() {
-    boxOwner = getpid();
+    static pid_t owner;
+    owner = getpid();
     pthread_atfork(nullptr, nullptr, [] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != boxOwner) // it has already gone
+        if (getppid() != owner) // it has already gone
             _exit(EXIT_FAILURE);
     });
 }
