@@ -61,12 +61,16 @@ int readRegular(int directory, const std::string& name, std::size_t limit, std::
     return length > limit ? EFBIG : 0;
 }
 
+void logUnreadable(const std::string& path, int error) {
+    logError("cannot read {}: {}", path, error == notRegular ? "It is not a regular file" : std::strerror(error));
+}
+
 // The name is taken within the directory; the path is what the log calls the file.
 std::optional<std::string> readWhole(int directory, const std::string& name, const std::string& path,
                                      std::size_t limit) {
     std::string content;
     if (const int error = readRegular(directory, name, limit, content); error != 0) {
-        logError("cannot read {}: {}", path, error == notRegular ? "It is not a regular file" : std::strerror(error));
+        logUnreadable(path, error);
         return std::nullopt;
     }
     return content;
@@ -145,6 +149,8 @@ struct Files::Writable {
     unsigned drafts = 0;
     // The content of each file whose last write failed.
     std::map<std::string, std::string> unsaved;
+    // What this process last read from each file, or gave it to write.
+    std::map<std::string, std::string> known;
     std::function<void(int directory)> follower;
 };
 
@@ -199,8 +205,30 @@ std::optional<std::string> Files::readWritable(std::string_view name) const {
     return readWhole(writable->directory.get(), std::string(name), writablePath(name), largestWritable);
 }
 
+Files::Reading Files::readLatest(std::string_view name) const {
+    const std::string file(name);
+    if (const auto kept = writable->unsaved.find(file); kept != writable->unsaved.end())
+        return {kept->second};
+    std::string content;
+    const int error = readRegular(writable->directory.get(), file, largestWritable, content);
+    if (error == 0) {
+        writable->known.insert_or_assign(file, content);
+        return {std::move(content)};
+    }
+    if (error == ENOENT)
+        return {.isMissing = true};
+    // Something else than a regular file, or one too large, is no save of this game's, and stays as it is; but a
+    // file that cannot be reached now has changed only where this game has changed it.
+    const bool isUnreachable = error != notRegular && error != EFBIG;
+    if (const auto known = writable->known.find(file); isUnreachable && known != writable->known.end())
+        return {known->second};
+    logUnreadable(writablePath(name), error);
+    return {};
+}
+
 bool Files::write(std::string_view name, std::string_view content) const {
     const std::string file(name);
+    writable->known.insert_or_assign(file, std::string(content));
     if (writeNow(file, content) != 0) {
         writable->unsaved.insert_or_assign(file, std::string(content));
         return false;
@@ -257,7 +285,9 @@ bool Files::rename(std::string_view from, std::string_view to) const {
         return false;
     const int directory = writable->directory.get();
     const bool renamed = renameat(directory, std::string(from).c_str(), directory, std::string(to).c_str()) == 0;
-    if (!renamed)
+    if (renamed)
+        writable->known.erase(std::string(from));
+    else
         logError("cannot rename {}: {}", writablePath(from), std::strerror(errno));
     return renamed;
 }

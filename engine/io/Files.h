@@ -45,6 +45,16 @@ public:
     bool writableExists(std::string_view name) const;
     // Only a regular file of largestWritable bytes at most can be read.
     std::optional<std::string> readWritable(std::string_view name) const;
+
+    struct Reading {
+        std::optional<std::string> content; // none where the file cannot be read, which is logged
+        bool isMissing = false;             // there is no such file, which is not logged
+    };
+    // A file that this game writes, as the game has it: what a write that has not reached the disk yet is to leave
+    // there, or else what the disk holds. While the file cannot be reached, as in a directory that may not be read
+    // for a while, it is what this game last read from the file or gave it to write. Only a file that is not there at
+    // all is missing: a file that cannot be reached for now may well hold the player's saves.
+    Reading readLatest(std::string_view name) const;
     // All or nothing: a kill or a full disk at any moment leaves either the old file or the new one. A writable
     // directory that has been removed is made again. What cannot be written is kept, and written along with the next
     // write that works, unless the file is written anew first.

@@ -3,6 +3,7 @@
 #include "shell/state/Rules.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/PermissionBitsBind.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +90,16 @@ protected:
                 fs::create_symlink(entry, copy / entry.filename());
         }
         package = copy;
+    }
+
+    std::function<void()> setsMode(fs::perms mode) {
+        return [this, mode] { fs::permissions(folder(), mode); };
+    }
+
+    // As the game does when it ends. The saves that failed before have been logged.
+    void writeWhatIsKept() {
+        engine::files().writeUnsaved();
+        std::erase_if(errors, [](const std::string& line) { return line.starts_with("cannot write"); });
     }
 
     // Every number in every file but the ids.
@@ -325,6 +336,7 @@ TEST_F(SaveFilesTest, WhatIsNoRegularFileOrTooLargeCannotBeReadAndIsLeftAsItIs) 
         {"endless", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
         {"random", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); }},
         {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a loop of links", [](const fs::path& file) { fs::create_symlink(file.filename(), file); }},
         {"a byte too large",
          [this](const fs::path& file) {
              writeFile(file.filename().string(), "<at/>" + std::string(engine::Files::largestWritable - 4, ' '));
@@ -482,6 +494,152 @@ TEST_F(SaveFilesTest, AFileThatCannotBeReadIsNotReplaced) {
     saves::writeTrainingQueue(player());
     EXPECT_TRUE(fs::is_symlink(pathOf(saveFile::training)));
     expectError(saveFile::training);
+}
+
+// A game that has lost its records fails the test rather than ending it.
+template <class R>
+R& recordWithId(const engine::IdMap<R>& table, int id) {
+    if (R* record = table.find(id))
+        return *record;
+    throw std::runtime_error(fmt::format("there is no record {}", id));
+}
+
+// Progress of every kind that a change of language could undo, the later the larger.
+void advanceRecords(PlayerClass& player, int step) {
+    recordWithId(player.heroes, 1).lv = 4 + step;
+    recordWithId(player.heroes, 1).count = 8 + step;
+    recordWithId(player.heroes, 2).count = 11 + step;
+    recordWithId(player.items, 1).count = 6 + step;
+    recordWithId(player.quests, 3 + step).isok = recordWithId(player.quests, 3 + step).isget = true;
+    recordWithId(player.houses, 2).lv = 2 + step;
+    recordWithId(player.collects, 1).count = 7 + step;
+}
+
+void expectRecordsAdvanced(const PlayerClass& player, int step) {
+    EXPECT_EQ(recordWithId(player.heroes, 1).lv, 4 + step);
+    EXPECT_EQ(recordWithId(player.heroes, 1).count, 8 + step);
+    EXPECT_EQ(recordWithId(player.heroes, 2).count, 11 + step);
+    EXPECT_EQ(recordWithId(player.items, 1).count, 6 + step);
+    for (int claimed = 1; claimed <= step; ++claimed)
+        EXPECT_TRUE(recordWithId(player.quests, 3 + claimed).isget) << claimed;
+    EXPECT_EQ(recordWithId(player.houses, 2).lv, 2 + step);
+    EXPECT_EQ(recordWithId(player.collects, 1).count, 7 + step);
+}
+
+// What the player has done may not have reached the disk when the language is changed, whatever the folder holds
+// then; it stays in memory and reaches the disk with the next saves that work, or when the game ends.
+TEST_F(SaveFilesTest, AChangeOfLanguageKeepsTheProgressInMemoryWhateverTheFolderHolds) {
+    std::optional<FullDisk> full;
+    const auto keepNextSaves = [this] {
+        advanceRecords(player(), 2);
+        saveEverything();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> restore;
+        bool keepsSaves;
+    } cases[]{
+        {"may not be read", setsMode(fs::perms::none), setsMode(fs::perms::owner_all), false},
+        {"may not be searched", setsMode(fs::perms::owner_read | fs::perms::owner_write),
+         setsMode(fs::perms::owner_all), false},
+        {"may not be written, with saves kept",
+         [&] {
+             setsMode(fs::perms::owner_read | fs::perms::owner_exec)();
+             keepNextSaves();
+         },
+         setsMode(fs::perms::owner_all), true},
+        {"full, with saves kept",
+         [&] {
+             full.emplace();
+             keepNextSaves();
+         },
+         [&] { full.reset(); }, true},
+        // Its files come back with their next saves.
+        {"removed and made anew, empty",
+         [this] {
+             fs::remove_all(folder());
+             fs::create_directory(folder());
+         },
+         [this] { saveEverything(); }, false},
+    };
+    for (const auto& [what, change, restore, keepsSaves] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder());
+        fs::create_directory(folder());
+        startAtTitle();
+        advanceRecords(player(), 1);
+        saveEverything();
+        const std::array names{saved(saveFile::heroes, 1, "name"), saved(saveFile::items, 1, "name"),
+                               saved(saveFile::quests, 4, "name"), saved(saveFile::houses, 2, "des")};
+        const int step = keepsSaves ? 2 : 1;
+
+        std::optional<PermissionBitsBind> bound(std::in_place);
+        change();
+        click("btlanguge0.png");
+        click("btlanguge1_dis.png");
+        EXPECT_EQ(player().languge, language::vietnamese);
+        EXPECT_EQ(text(Text::Gold), "Vàng");
+        EXPECT_EQ((std::array{recordWithId(player().heroes, 1).name, recordWithId(player().items, 1).name,
+                              recordWithId(player().quests, 4).name, recordWithId(player().houses, 2).des}),
+                  names);
+        expectRecordsAdvanced(player(), step);
+
+        restore();
+        bound.reset();
+        writeWhatIsKept();
+        startAtTitle();
+        EXPECT_EQ(player().languge, language::vietnamese);
+        expectRecordsAdvanced(player(), step);
+    }
+}
+
+// The player's copy is the only source of a file's fixed values and of whatever else it holds, so a save that cannot
+// reach it is made from what the game last read there or wrote, not from the template.
+TEST_F(SaveFilesTest, ASaveOfAFileThatCannotBeReachedKeepsAllElseThatItHeld) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> restore;
+    } cases[]{
+        {"a folder that may not be read", setsMode(fs::perms::none), setsMode(fs::perms::owner_all)},
+        {"behind a loop of links",
+         [this] {
+             fs::remove(pathOf(saveFile::heroes));
+             fs::create_symlink(saveFile::heroes, pathOf(saveFile::heroes));
+         },
+         [] {}},
+    };
+    for (const auto& [what, change, restore] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder());
+        fs::create_directory(folder());
+        startAtTitle();
+        editSave(saveFile::heroes, 2, "upc1", "16"); // the template has 15
+        std::string heroes = readFile(saveFile::heroes);
+        heroes.insert(heroes.find(' ', heroes.find("<a id=\"1\"")), " mine=\"kept\"");
+        heroes.insert(heroes.rfind("</at>"), "\t<a id=\"99\" note=\"the player's own\" />\n");
+        writeFile(saveFile::heroes, heroes);
+        editSave(saveFile::quests, 4, "isok", "true");
+        startAtHub();
+        expectError("unknown or repeated id 99");
+        click("btoption9.png");
+        const int cards = recordWithId(player().heroes, 1).count;
+
+        std::optional<PermissionBitsBind> bound(std::in_place);
+        change();
+        click(Text::Receive); // quest 4's three cards of hero 1 and three of hero 3
+        restore();
+        bound.reset();
+        writeWhatIsKept();
+
+        const std::string written = readFile(saveFile::heroes);
+        EXPECT_THAT(written, HasSubstr(" mine=\"kept\""));
+        EXPECT_THAT(written, HasSubstr("\t<a id=\"99\" note=\"the player's own\" />\n"));
+        EXPECT_EQ(saved(saveFile::heroes, 2, "upc1"), "16");
+        EXPECT_EQ(savedNumber(saveFile::heroes, 1, "count"), cards + 3);
+        EXPECT_EQ(saved(saveFile::quests, 4, "isget"), "true");
+    }
 }
 
 TEST_F(SaveFilesTest, EachUselessProfileFileIsKeptAsideAndTheRestOfTheGameSurvives) {

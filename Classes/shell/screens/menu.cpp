@@ -108,7 +108,7 @@ void menu::OkNap(int, int chosen) {
     removeChildByTag(ChildForm::childTag);
     player->languge = chosen;
     languageButton->setNormalFrame(languageFrame());
-    LoadClass{}.setPlayer(player);
+    LoadClass{}.setLanguage(player);
     delegate->saveConfig();
     setEnable(true);
 }

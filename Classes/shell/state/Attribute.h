@@ -59,12 +59,25 @@ void visitValues(const Attribute<std::remove_const_t<R>>& attribute, R& record, 
 }
 
 template <class R>
+void readAttribute(pugi::xml_node element, const Attribute<R>& attribute, int languge, R& record) {
+    const char* ending = attribute.use == Use::Translated && languge != language::vietnamese ? "en" : "";
+    visitValues(attribute, record, [&](const std::string& name, auto& value) {
+        readValue(element.attribute((name + ending).c_str()), attribute.limits, value);
+    });
+}
+
+template <class R>
 void readElement(pugi::xml_node element, Attributes<R> attributes, int languge, R& record) {
+    for (const Attribute<R>& attribute : attributes)
+        readAttribute(element, attribute, languge, record);
+}
+
+// Only what has a language.
+template <class R>
+void readTranslated(pugi::xml_node element, Attributes<R> attributes, int languge, R& record) {
     for (const Attribute<R>& attribute : attributes) {
-        const char* ending = attribute.use == Use::Translated && languge != language::vietnamese ? "en" : "";
-        visitValues(attribute, record, [&](const std::string& name, auto& value) {
-            readValue(element.attribute((name + ending).c_str()), attribute.limits, value);
-        });
+        if (attribute.use == Use::Translated)
+            readAttribute(element, attribute, languge, record);
     }
 }
 

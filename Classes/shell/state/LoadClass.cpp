@@ -25,13 +25,17 @@ void settleCards(const engine::IdMap<T>& table) {
     }
 }
 
+// The profile's name too, while it is blank.
+void readTexts(PlayerClass& player) {
+    saves::readTexts(player);
+    if (isBlankName(player.profile->name))
+        player.profile->name = player.text(Text::DefaultName);
+}
+
 } // namespace
 
 void LoadClass::setPlayer(PlayerClass* player) {
-    saves::readTexts(*player);
-    if (isBlankName(player->profile->name))
-        player->profile->name = player->text(Text::DefaultName);
-
+    readTexts(*player);
     saves::readRecords(*player);
     settleCards(player->heroes);
     settleCards(player->items);
@@ -43,4 +47,9 @@ void LoadClass::setPlayer(PlayerClass* player) {
             engine::logError("training queue: skipped an entry of the missing hero {}", entry->id);
         return unknown;
     });
+}
+
+void LoadClass::setLanguage(PlayerClass* player) {
+    readTexts(*player);
+    saves::readTranslations(*player);
 }

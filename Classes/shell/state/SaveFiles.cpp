@@ -140,6 +140,18 @@ void read(const Format<R>& format, const PlayerClass& player, engine::IdMap<R>& 
         table.insert(std::move(record));
 }
 
+// What the player has done since a file was last written may not have reached the disk yet, so a change of language
+// reads only the names and descriptions again.
+template <class R>
+void translate(const Format<R>& format, const PlayerClass& player, const engine::IdMap<R>& table) {
+    const TableFile file = TableFile::saved(format.table, player.profile->id);
+    const ElementsById firstWithId = elementsById(file);
+    for (const auto& record : table) {
+        if (const pugi::xml_node element = elementWithId(firstWithId, record->id))
+            readTranslated(element, format.attributes, player.languge, *record);
+    }
+}
+
 // Elements that have no record, and attributes that are not saved, stay as they are.
 template <class R>
 void update(TableFile& file, const Format<R>& format, const Records<R>& records) {
@@ -304,6 +316,13 @@ void readRecords(PlayerClass& player) {
     read(collectFormat, player, player.collects);
     read(questFormat, player, player.quests);
     read(houseFormat, player, player.houses);
+}
+
+void readTranslations(PlayerClass& player) {
+    translate(heroFormat, player, player.heroes);
+    translate(itemFormat, player, player.items);
+    translate(questFormat, player, player.quests);
+    translate(houseFormat, player, player.houses);
 }
 
 void readRanks(PlayerClass& player) {

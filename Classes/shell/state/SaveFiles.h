@@ -13,6 +13,9 @@ void loadPlayerName(PlayerClass& player);
 // These two replace what was there, in the player's language.
 void readTexts(PlayerClass& player);
 void readRecords(PlayerClass& player); // heroes, items, collection pieces, quests and buildings
+// Only the names and descriptions of those records (collection pieces have none), so that the progress in memory stays
+// as it is.
+void readTranslations(PlayerClass& player);
 // Blank rows on a first start.
 void readRanks(PlayerClass& player);
 

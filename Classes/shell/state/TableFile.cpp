@@ -20,12 +20,12 @@ TableFile TableFile::saved(std::string_view table, int profileId) {
     // The backslash is a letter of the name, not a separator.
     const std::string name = profileId == 0 ? fmt::format("\\bannerfield4{}.xml", table)
                                             : fmt::format("\\bannerfield4{}_{}.xml", table, profileId);
-    const bool exists = files().writableExists(name);
-    TableFile file = exists ? TableFile{} : packaged(table);
+    const engine::Files::Reading found = files().readLatest(name);
+    TableFile file = found.isMissing ? packaged(table) : TableFile{};
     file.fileName = name;
-    if (!exists)
+    if (found.isMissing)
         file.state = State::New;
-    else if (const auto content = files().readWritable(name); !content || !file.parse(*content))
+    else if (!found.content || !file.parse(*found.content))
         file.state = State::Damaged;
     return file;
 }

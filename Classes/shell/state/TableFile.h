@@ -10,7 +10,8 @@ class TableFile {
 public:
     // The packaged file of a table such as "text".
     static TableFile packaged(std::string_view table);
-    // The player's file of that table, or its template when there is none. Profile 0 is for a file that all share.
+    // The player's file of that table as the game has it, or its template when there is no such file. Profile 0 is
+    // for a file that all share.
     static TableFile saved(std::string_view table, int profileId = 0);
 
     const std::string& name() const { return fileName; }
