@@ -115,16 +115,29 @@ struct LockedDirectory {
     Descriptor directory;
     int error = 0; // that kept it from being opened, or made where it was missing
     bool made = false;
+    bool notMade = false; // it was missing, and the error is what kept it from being made
     bool heldElsewhere = false;
 };
+
+bool isLink(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
 
 LockedDirectory openLocked(const std::string& path) {
     LockedDirectory found{openDirectory(path)};
     if (!found.directory && errno == ENOENT) {
+        // A link in its place that points at nothing, as onto a drive that is not mounted, is no directory that is
+        // missing: the saves are where it points, once that is there again, so it is left as it is.
+        if (isLink(path)) {
+            found.error = ENOENT;
+            return found;
+        }
         std::error_code error;
         found.made = std::filesystem::create_directories(path, error);
         if (error) {
             found.error = error.value();
+            found.notMade = true;
             return found;
         }
         found.directory = openDirectory(path);
@@ -144,6 +157,7 @@ struct Files::Writable {
     std::string path;
     Descriptor directory;
     int openingError = 0;
+    bool notMade = false;
     bool heldElsewhere = false;
     // Counts the drafts, whose names belong to one write of one process, so that two writers never meet in a draft.
     unsigned drafts = 0;
@@ -160,6 +174,7 @@ Files::Files(std::string packageDirectory, std::string writableDirectory)
     LockedDirectory found = openLocked(writable->path);
     writable->directory = std::move(found.directory);
     writable->openingError = found.error;
+    writable->notMade = found.notMade;
     writable->heldElsewhere = found.heldElsewhere;
 }
 
@@ -185,6 +200,10 @@ std::optional<std::string> Files::readPackaged(std::string_view name) const {
 
 int Files::openingError() const {
     return writable->openingError;
+}
+
+bool Files::couldNotMake() const {
+    return writable->notMade;
 }
 
 bool Files::isHeldElsewhere() const {

@@ -16,7 +16,8 @@ namespace engine {
 // two games on the same saves would each write their own out-of-date records over the other's. Every file in it is
 // reached through the directory that is held, so that the lock, the drafts and the files stay one thing even when the
 // directory is removed and made again, and however long its path is. Where a directory cannot be locked at all, as on
-// some network disks, there is no hold and no hindrance either. A writable directory that is missing is made.
+// some network disks, there is no hold and no hindrance either. A writable directory that is missing is made, but not
+// where a link in its place points at nothing.
 class Files {
 public:
     // Far more than any file that the game writes, and little enough to read and parse at once.
@@ -35,6 +36,8 @@ public:
     // directory that is there but cannot be opened, or not searched, may hold saves that cannot be read, so nothing is
     // ever written to it.
     int openingError() const;
+    // The writable directory was missing at the start, and openingError() is what kept it from being made.
+    bool couldNotMake() const;
     // Another process holds the writable directory, so nothing is written, renamed or removed in it.
     bool isHeldElsewhere() const;
     // For files of the platform's own beside the saves. The follower is given the descriptor of the writable directory

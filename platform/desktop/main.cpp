@@ -11,6 +11,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -29,12 +30,22 @@ void endBoxesWithThisProcess() {
 }
 
 // Why the game does not start, on stderr and in a box, since there may be no terminal to read the line; without a
-// display the box only fails.
+// display the box only fails. The box does not wrap its text, so a detail that names folders comes in lines.
 int refuseToStart(const std::string& line, const std::string& title, const std::string& detail) {
     engine::logError("{}", line);
     endBoxesWithThisProcess();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), detail.c_str(), nullptr);
     return EXIT_FAILURE;
+}
+
+// The system's reason, or where a link in the folder's place leads, since "No such file or directory" of a folder that
+// is there would puzzle the player: that link may lead onto a drive that is not mounted.
+std::string whyNotOpened(const std::filesystem::path& folder, int error) {
+    std::error_code notLink;
+    const std::filesystem::path target = std::filesystem::read_symlink(folder, notLink);
+    if (error == ENOENT && !notLink)
+        return fmt::format("It is a symbolic link to {}, which is not there", (folder.parent_path() / target).string());
+    return std::strerror(error);
 }
 
 // Until the game ends or fails, which the log says.
@@ -66,13 +77,23 @@ int main() {
     // Before the log is opened, for a game that does not start touches no file.
     const engine::Files files(packageFolder(), saves);
     // A folder that is there but cannot be opened may hold saves that could not be read, so no game is played from
-    // templates that its next save would write over them.
+    // templates that its next save would write over them; and one that cannot be made would lose the whole game at its
+    // end.
     if (const int error = files.openingError(); error != 0) {
-        const std::string reason = std::strerror(error);
+        if (files.couldNotMake()) {
+            const std::string reason = std::strerror(error);
+            return refuseToStart(
+                fmt::format("Bannerfield cannot make {}: {}", saves.string(), reason),
+                "Bannerfield cannot make a folder for its saves",
+                fmt::format(
+                    "Bannerfield cannot make {}, where it keeps its saves:\n{}.\nWithout it, no game could be saved.",
+                    saves.string(), reason));
+        }
+        const std::string reason = whyNotOpened(saves, error);
         return refuseToStart(
             fmt::format("Bannerfield cannot open {}: {}", saves.string(), reason), "Bannerfield cannot open its saves",
             fmt::format(
-                "Bannerfield keeps its saves in {}, which cannot be opened: {}. Nothing there has been changed.",
+                "Bannerfield keeps its saves in {}, which cannot be opened:\n{}.\nNothing there has been changed.",
                 saves.string(), reason));
     }
     if (files.isHeldElsewhere()) {

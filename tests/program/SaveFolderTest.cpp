@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,10 +18,14 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 // The game with no display, so that the box that it may show cannot wait for a click, and with nothing of this
-// environment but the folder of its saves. Its stderr goes to the file "said" of the folder.
+// environment but the folder of its saves. Its stderr goes to the file "said" of the folder. Root is held to the
+// permission bits of the files that it owns, as anyone else is.
 Process startAlone(const std::string& folder, const std::string& dataHome) {
-    return Process({"sh", "-c", fmt::format("exec env -i XDG_DATA_HOME='{}' '{}' 2>&1", dataHome, releaseProgram())},
-                   folder + "/said");
+    const std::string heldToBits =
+        geteuid() == 0 ? "/usr/bin/setpriv --bounding-set -dac_override,-dac_read_search -- " : "";
+    return Process(
+        {"sh", "-c", fmt::format("exec env -i XDG_DATA_HOME='{}' {}'{}' 2>&1", dataHome, heldToBits, releaseProgram())},
+        folder + "/said");
 }
 
 // Every entry below a folder, with what each file holds and where each link points.
@@ -38,32 +43,44 @@ std::map<std::string, std::string> contentsOf(const fs::path& folder) {
 }
 
 // A folder that cannot be opened may hold the player's saves, which a game played from the templates would overwrite
-// once it can be opened again. These causes hold for root too.
+// once it can be opened again; and without one that can be made, no game could be saved.
 TEST(ReleaseBuild, StartsNoGameOnASaveFolderThatCannotBeOpenedAndSaysWhy) {
+    if (geteuid() == 0 && !fs::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "root needs setpriv to be held to the permission bits";
     const GameDriver home; // only for its folder
     const std::string saves = home.folder() + "/bannerfield";
     const std::string tooLong = home.folder() + "/" + std::string(NAME_MAX + 1, 'd');
+    const std::string readOnly = home.folder() + "/read-only";
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto cannot = [](const char* what, const std::string& dataHome, const std::string& reason) {
+        return fmt::format("error: Bannerfield cannot {} {}/bannerfield: {}\n", what, dataHome, reason);
+    };
     const struct {
         const char* what;
         std::string dataHome;
         std::function<void()> plant;
-        const char* reason;
+        std::string said;
     } cases[]{
         {"a loop of links", home.folder(), [&] { fs::create_symlink("bannerfield", saves); },
-         "Too many levels of symbolic links"},
+         cannot("open", home.folder(), "Too many levels of symbolic links")},
         {"a file in its place", home.folder(), [&] { std::ofstream(saves) << "the player's own notes"; },
-         "Not a directory"},
-        {"a path too long", tooLong, [] {}, "File name too long"},
+         cannot("open", home.folder(), "Not a directory")},
+        {"a path too long", tooLong, [] {}, cannot("open", tooLong, "File name too long")},
+        // as onto a drive that is not mounted
+        {"a link to nothing", home.folder(), [&] { fs::create_symlink(home.folder() + "/drive/saves", saves); },
+         cannot("open", home.folder(),
+                fmt::format("It is a symbolic link to {}/drive/saves, which is not there", home.folder()))},
+        {"a parent that may not be written", readOnly, [] {}, cannot("make", readOnly, "Permission denied")},
     };
-    for (const auto& [what, dataHome, plant, reason] : cases) {
+    for (const auto& [what, dataHome, plant, said] : cases) {
         SCOPED_TRACE(what);
         fs::remove(saves);
         plant();
         const auto before = contentsOf(home.folder());
         Process game = startAlone(home.folder(), dataHome);
         EXPECT_EQ(game.exitCode(), EXIT_FAILURE);
-        EXPECT_EQ(home.readFile("said"),
-                  fmt::format("error: Bannerfield cannot open {}/bannerfield: {}\n", dataHome, reason));
+        EXPECT_EQ(home.readFile("said"), said);
         fs::remove(home.folder() + "/said");
         EXPECT_EQ(contentsOf(home.folder()), before);
     }
