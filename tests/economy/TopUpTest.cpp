@@ -86,46 +86,88 @@ TEST_F(Store, APurchaseGoesToTheHostAndItsResultUsesUpTheBonus) {
     EXPECT_FALSE(hasBadge(3));
 }
 
-TEST_F(Store, TheOpenPopupShowsAPurchaseAtOnce) {
+// A top-up popup that is open as a purchase is credited: what the save holds before, and what the popup then shows.
+struct OpenTopUp {
+    std::string_view name;
+    std::string_view shot;
+    bool byCard;
+    std::string_view total; // topped up before
+    int package;            // with its bonus still unused
+    struct Caption {
+        int part;
+        Text caption;
+        std::string_view separator;
+        std::string_view value;
+    };
+    std::vector<Caption> captions;
+    struct Cell {
+        int id;
+        std::string_view has;
+        std::string_view lacks = "";
+    };
+    std::vector<Cell> cells;
+};
+
+const OpenTopUp openTopUps[]{
+    {"Store",
+     "store-credited",
+     false,
+     "0",
+     3, // 1000 with its bonus
+     {{151, Text::NextVip, ": ", "1"},
+      {152, Text::StoreVipNeeds, ": ", "250"},
+      {153, Text::StoreVipTotal, ": ", "1000"}},
+     {{3, "500", "500X2"}, {2, "200X2"}}},
+    // A purchase counts toward the cards' VIP levels too, so the card panel, if it is the one open, follows it at once.
+    {"CardPanel",
+     "cards-purchase-credited",
+     true,
+     "20000",
+     6, // 10000 with its bonus
+     {{153, Text::CardVipTotal, ": ", "30000VND"}, {152, Text::CardVipNeeds, " ", "25000VND"}},
+     {}},
+};
+
+// So that the list of tests, and ctest's names drawn from it, show the case rather than its bytes.
+void PrintTo(const OpenTopUp& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TopUpPopup : public Store, public testing::WithParamInterface<OpenTopUp> {};
+
+TEST_P(TopUpPopup, ShowsAPurchaseAtOnceWhileOpen) {
+    const OpenTopUp& c = GetParam();
+    const auto open = [this, &c] { c.byCard ? openCards() : openStore(); };
     for (const int language : {language::english, language::vietnamese}) {
+        SCOPED_TRACE(language);
         chooseLanguage(language);
-        editSave(saveFile::profiles, 1, "countnap", "0");
-        editSave(saveFile::profiles, 1, "isnappc3", "true");
+        editSave(saveFile::profiles, 1, "countnap", c.total);
+        editSave(saveFile::profiles, 1, fmt::format("isnappc{}", c.package).c_str(), "true");
         startAtHub();
-        openStore();
+        open();
         EXPECT_EQ(part(152).color(), colors::red);
-        deliver(3);
-        screenshot(fmt::format("store-credited-{}", language));
-        EXPECT_EQ(part(151).text(), line(Text::NextVip, 1));
-        EXPECT_EQ(part(152).text(), line(Text::StoreVipNeeds, 250));
+        EXPECT_FALSE(giftIsOffered());
+        deliver(c.package);
+        screenshot(fmt::format("{}-{}", c.shot, language));
+        for (const auto& [id, caption, separator, value] : c.captions)
+            EXPECT_EQ(part(id).text(), fmt::format("{}{}{}", text(caption), separator, value)) << id;
         EXPECT_EQ(part(152).color(), colors::green);
-        EXPECT_EQ(part(153).text(), line(Text::StoreVipTotal, 1000));
-        EXPECT_THAT(texts(&cell(3)), testing::AllOf(Contains("500"), Not(Contains("500X2"))));
-        EXPECT_THAT(texts(&cell(2)), Contains("200X2"));
+        for (const auto& [id, has, lacks] : c.cells) {
+            EXPECT_THAT(texts(&cell(id)), Contains(has)) << id;
+            if (!lacks.empty()) {
+                EXPECT_THAT(texts(&cell(id)), Not(Contains(lacks))) << id;
+            }
+        }
         EXPECT_TRUE(giftIsOffered());
-        expectShownAsOnReopening([this] { openStore(); });
+        expectShownAsOnReopening(open);
     }
 }
 
-// A purchase counts toward the cards' VIP levels too, so the card panel, if it is the one open, follows it at once.
-TEST_F(Store, TheOpenCardPanelShowsAPurchaseAtOnce) {
-    for (const int language : {language::english, language::vietnamese}) {
-        chooseLanguage(language);
-        editSave(saveFile::profiles, 1, "countnap", "20000");
-        editSave(saveFile::profiles, 1, "isnappc6", "true");
-        startAtHub();
-        openCards();
-        EXPECT_EQ(part(152).color(), colors::red);
-        EXPECT_FALSE(giftIsOffered());
-        deliver(6); // 10000 with its bonus
-        screenshot(fmt::format("cards-purchase-credited-{}", language));
-        EXPECT_EQ(part(153).text(), line(Text::CardVipTotal, "30000VND"));
-        EXPECT_EQ(part(152).text(), fmt::format("{} 25000VND", text(Text::CardVipNeeds)));
-        EXPECT_EQ(part(152).color(), colors::green);
-        EXPECT_TRUE(giftIsOffered());
-        expectShownAsOnReopening([this] { openCards(); });
-    }
+std::string popupName(const testing::TestParamInfo<OpenTopUp>& info) {
+    return std::string(info.param.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, TopUpPopup, testing::ValuesIn(openTopUps), popupName);
 
 TEST_F(Store, ListsTheEndOfAdvertisementsOnlyWhileThereAreAny) {
     openStore();

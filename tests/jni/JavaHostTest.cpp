@@ -5,9 +5,13 @@
 #include <thread>
 
 // LeakSanitizer asks this as the program ends. A JVM never gives its memory back, nor do the inflaters that its class
-// loader keeps; the game's own memory must still all come back.
+// loader keeps; the game's own memory must still all come back. A suppression matches any frame of a leak's stack, and
+// a native that Java calls always has the JVM below it, so the JVM is named by the functions it allocates with rather
+// than by its library, which would hide every leak in the game's natives. What the check still cannot see: memory the
+// JVM allocates for a native, such as the letters of GetStringUTFChars left unreleased, and a leak with zlib on its
+// stack, such as one in decoding a picture, which the other test programs see.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libzip.so\nleak:libz.so\n";
+    return "leak:os::malloc\nleak:os::strdup\nleak:libzip.so\nleak:libz.so\n";
 }
 
 namespace {
