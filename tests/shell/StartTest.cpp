@@ -145,7 +145,7 @@ TEST_F(Start, TheMusicSwitchIsRememberedAndOutlastsTheBackground) {
     EXPECT_EQ(saved(saveFile::settings, 0, "sound"), "true");
 }
 
-TEST_F(Start, ChangingTheLanguageReloadsTextsAndRecordsAndIsRemembered) {
+TEST_F(Start, ChangingTheLanguageReloadsTextsAndNamesAndIsRemembered) {
     startAtTitle();
     const std::string english = text(Text::Shop);
     const std::string heroName = player().heroes.find(1)->name;
