@@ -2,6 +2,7 @@
 #include "desktop/Folders.h"
 #include "desktop/GameLoop.h"
 #include "desktop/LogFile.h"
+#include "desktop/LostDisplay.h"
 #include "engine/io/Log.h"
 #include "game/AppDelegate.h"
 #include "shell/host/InterfaceJNI.h"
@@ -103,8 +104,10 @@ int main() {
     }
 
     const LogFile log(files);
-    const int status = play(files);
     // The player may have made room, or given back the right to write, since a save failed.
-    files.writeUnsaved();
+    const auto writeUnsaved = [&files] { files.writeUnsaved(); };
+    beforeLostDisplayEnds(writeUnsaved);
+    const int status = play(files);
+    writeUnsaved();
     return status;
 }

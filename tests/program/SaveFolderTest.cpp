@@ -140,40 +140,69 @@ void limitFileSizes(pid_t process, rlim_t bytes) {
         throw std::runtime_error("cannot limit the sizes of the game's files");
 }
 
-TEST(ReleaseBuild, ASettingThatCouldNotBeSavedIsSavedWhenTheGameEnds) {
-    const VirtualDesktop desktop;
-    // The limit would cut its stderr short as well, were that a file, so it goes through a pipe into "said".
-    const std::string pipe = desktop.folder() + "/stderr";
-    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
-    Process reader({"sh", "-c", fmt::format("exec cat < '{}'", pipe)}, desktop.folder() + "/said");
-    RealGame game(desktop);
+// How many times a line is in what was said.
+std::size_t timesSaid(const std::string& said, const std::string& line) {
+    std::size_t count = 0;
+    for (std::size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+// What is written into the pipe that this makes at `path` goes into `file`.
+Process pipeInto(const std::string& path, const std::string& file) {
+    if (mkfifo(path.c_str(), S_IRUSR | S_IWUSR) != 0)
+        throw std::runtime_error("cannot make the pipe " + path);
+    return Process({"sh", "-c", fmt::format("exec cat < '{}'", path)}, file);
+}
+
+const std::string settings = fmt::format("bannerfield/{}", saveFile::settings);
+
+// Turns the music off on the title screen while the game may write no file longer than a few bytes, then gives it
+// room again: the settings could not be saved, and the game keeps them to write again. The limit would cut its stderr
+// short as well, were that a file, so it has to go through a pipe into "said".
+void leaveTheMusicSwitchUnsaved(const VirtualDesktop& desktop, RealGame& game) {
     game.awaitTitle();
-    const std::string settings = fmt::format("bannerfield/{}", saveFile::settings);
     ASSERT_THAT(desktop.readFile(settings), HasSubstr("sound=\"true\""));
 
     limitFileSizes(game.process.pid(), 16);
     const std::string failed = fmt::format("error: cannot write {}/{}: File too large\n", desktop.folder(), settings);
-    const auto failures = [&] {
-        const std::string said = desktop.readFile("said");
-        std::size_t count = 0;
-        for (std::size_t at = said.find(failed); at != std::string::npos; at = said.find(failed, at + 1))
-            ++count;
-        return count;
-    };
     // A click on the music switch while the title still flies in may do nothing, so it is tried until the music has
     // been turned off once more than on.
-    const auto turnedOff = [&] { return failures() % 2 == 1; };
+    const auto turnedOff = [&] { return timesSaid(desktop.readFile("said"), failed) % 2 == 1; };
     ASSERT_TRUE(waitUntil([&] {
         if (!turnedOff())
             desktop.input(desktop.pointAt({760, 380}) + " click 1");
         return waitUntil(turnedOff, 600ms);
     }));
     EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"true\"")) << "the save went through";
-
     limitFileSizes(game.process.pid(), RLIM_INFINITY);
+}
+
+TEST(ReleaseBuild, ASettingThatCouldNotBeSavedIsSavedWhenTheGameEnds) {
+    const VirtualDesktop desktop;
+    Process reader = pipeInto(desktop.folder() + "/stderr", desktop.folder() + "/said");
+    RealGame game(desktop);
+    ASSERT_NO_FATAL_FAILURE(leaveTheMusicSwitchUnsaved(desktop, game));
+
     game.process.signal(SIGTERM);
     EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
     EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"false\""));
+}
+
+// The game has to end then, but not before it has written what it kept, and it says why once.
+TEST(ReleaseBuild, ASettingThatCouldNotBeSavedIsSavedWhenItsDisplayGoesAway) {
+    const VirtualDesktop desktop;
+    Process reader = pipeInto(desktop.folder() + "/stderr", desktop.folder() + "/said");
+    RealGame game(desktop);
+    ASSERT_NO_FATAL_FAILURE(leaveTheMusicSwitchUnsaved(desktop, game));
+
+    desktop.killServer();
+    EXPECT_EQ(game.process.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"false\""));
+    const std::string line = "error: Bannerfield lost the connection to its display";
+    EXPECT_THAT(game.log(), HasSubstr("\n" + line));
+    reader.exitCode(); // then all that the game said has been read
+    EXPECT_EQ(timesSaid(desktop.readFile("said"), line), 1);
 }
 
 } // namespace
