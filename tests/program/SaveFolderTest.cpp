@@ -20,9 +20,11 @@ using testing::HasSubstr;
 // The game with no display, so that the box that it may show cannot wait for a click, and with nothing of this
 // environment but the folder of its saves. Its stderr goes to the file "said" of the folder. Root is held to the
 // permission bits of the files that it owns, as anyone else is.
+constexpr std::string_view setpriv = "/usr/bin/setpriv";
+
 Process startAlone(const std::string& folder, const std::string& dataHome) {
     const std::string heldToBits =
-        geteuid() == 0 ? "/usr/bin/setpriv --bounding-set -dac_override,-dac_read_search -- " : "";
+        geteuid() == 0 ? fmt::format("{} --bounding-set -dac_override,-dac_read_search -- ", setpriv) : "";
     return Process(
         {"sh", "-c", fmt::format("exec env -i XDG_DATA_HOME='{}' {}'{}' 2>&1", dataHome, heldToBits, releaseProgram())},
         folder + "/said");
@@ -45,7 +47,7 @@ std::map<std::string, std::string> contentsOf(const fs::path& folder) {
 // A folder that cannot be opened may hold the player's saves, which a game played from the templates would overwrite
 // once it can be opened again; and without one that can be made, no game could be saved.
 TEST(ReleaseBuild, StartsNoGameOnASaveFolderThatCannotBeOpenedAndSaysWhy) {
-    if (geteuid() == 0 && !fs::exists("/usr/bin/setpriv"))
+    if (geteuid() == 0 && !fs::exists(setpriv))
         GTEST_SKIP() << "root needs setpriv to be held to the permission bits";
     const GameDriver home; // only for its folder
     const std::string saves = home.folder() + "/bannerfield";

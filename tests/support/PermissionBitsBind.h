@@ -15,9 +15,10 @@ public:
     PermissionBitsBind() {
         if (syscall(SYS_capget, &header, usual.data()) != 0)
             throw std::runtime_error("cannot read the thread's capabilities");
+        constexpr int powersPerWord = 32;
         std::array<__user_cap_data_struct, 2> bound = usual;
         for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            bound[power / 32].effective &= ~(1u << (power % 32));
+            bound[power / powersPerWord].effective &= ~(1u << (power % powersPerWord));
         set(bound);
     }
     PermissionBitsBind(const PermissionBitsBind&) = delete;
