@@ -22,31 +22,46 @@ namespace {
 
 // Stands for the error of a file that is something else than a regular file.
 constexpr int notRegular = -1;
+// Stands for a write that was refused, and logged, because the file that it would replace cannot be read.
+constexpr int notReplaced = -2;
 
-// Gives 0, notRegular or the number of the error that kept the file from being read whole. Only a regular file is read:
-// a device or a link to one never ends, and a pipe may never begin. It is looked at before it is opened, so that
-// opening a device does nothing, and again once it is open, in case it was swapped in between.
-int readRegular(int directory, const std::string& name, std::size_t limit, std::string& content) {
+struct Opened {
+    Descriptor file{};
+    std::size_t size = 0;
+    int error = 0; // 0, notRegular or the number of the error
+};
+
+// Only a regular file is read: a device or a link to one never ends, and a pipe may never begin. It is looked at before
+// it is opened, so that opening a device does nothing, and again once it is open, in case it was swapped in between.
+Opened openRegular(int directory, const std::string& name, std::size_t limit) {
+    Opened opened;
     struct stat status {};
     if (fstatat(directory, name.c_str(), &status, 0) != 0)
-        return errno;
+        return {.error = errno};
     if (!S_ISREG(status.st_mode))
-        return notRegular;
-    const Descriptor file(openat(directory, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file)
-        return errno;
-    if (fstat(file.get(), &status) != 0)
-        return errno;
+        return {.error = notRegular};
+    opened.file = Descriptor(openat(directory, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!opened.file || fstat(opened.file.get(), &status) != 0)
+        return {.error = errno};
     if (!S_ISREG(status.st_mode))
-        return notRegular;
+        return {.error = notRegular};
     if (static_cast<std::uintmax_t>(status.st_size) > limit)
-        return EFBIG;
+        return {.error = EFBIG};
+    opened.size = static_cast<std::size_t>(status.st_size);
+    return opened;
+}
+
+// Gives 0, notRegular or the number of the error that kept the file from being read whole.
+int readRegular(int directory, const std::string& name, std::size_t limit, std::string& content) {
+    const Opened opened = openRegular(directory, name, limit);
+    if (opened.error != 0)
+        return opened.error;
 
     // A file that grows while it is read is cut off one byte past the limit, and so refused.
-    content.resize(std::min(static_cast<std::size_t>(status.st_size), limit) + 1);
+    content.resize(opened.size + 1);
     std::size_t length = 0;
     while (length < content.size()) {
-        const ssize_t count = read(file.get(), &content[length], content.size() - length);
+        const ssize_t count = read(opened.file.get(), &content[length], content.size() - length);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
@@ -61,8 +76,27 @@ int readRegular(int directory, const std::string& name, std::size_t limit, std::
     return length > limit ? EFBIG : 0;
 }
 
+bool isThere(int directory, const std::string& name) {
+    struct stat entry {};
+    return fstatat(directory, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The error that keeps a file that is there from being read, or 0. Such a file may hold saves that this game has not
+// seen, so nothing replaces it until it can be read. A link to nothing is as good as missing; and where the directory
+// may not be searched, the write fails by itself.
+int unreadableError(int directory, const std::string& name) {
+    if (!isThere(directory, name))
+        return 0;
+    const int error = openRegular(directory, name, Files::largestWritable).error;
+    return error == ENOENT ? 0 : error;
+}
+
+std::string reasonFor(int error) {
+    return error == notRegular ? "It is not a regular file" : std::strerror(error);
+}
+
 void logUnreadable(const std::string& path, int error) {
-    logError("cannot read {}: {}", path, error == notRegular ? "It is not a regular file" : std::strerror(error));
+    logError("cannot read {}: {}", path, reasonFor(error));
 }
 
 // The name is taken within the directory; the path is what the log calls the file.
@@ -271,32 +305,59 @@ int Files::writeNow(const std::string& name, std::string_view content) const {
     const int error = writable->openingError != 0 ? writable->openingError : replace(name, content);
     if (writable->heldElsewhere)
         return EWOULDBLOCK;
-    if (error != 0)
+    return logged(name, error);
+}
+
+int Files::logged(const std::string& name, int error) const {
+    if (error != 0 && error != notReplaced)
         logError("cannot write {}: {}", writablePath(name), std::strerror(error));
     return error;
 }
 
 int Files::replace(const std::string& name, std::string_view content) const {
+    const int error = replaceHere(name, content);
+    // A draft cannot be made in a directory that has been removed.
+    if (error != ENOENT)
+        return error;
+    if (const int notMade = makeWritableDirectory(); notMade != 0)
+        return notMade;
+    const int again = replaceHere(name, content);
+    fillNewDirectory(name);
+    return again;
+}
+
+int Files::replaceHere(const std::string& name, std::string_view content) const {
+    const int directory = writable->directory.get();
+    if (const int error = unreadableError(directory, name); error != 0) {
+        logError("cannot write {}: It cannot be read, so it is not replaced ({})", writablePath(name),
+                 reasonFor(error));
+        return notReplaced;
+    }
     // A write that a kill cut short leaves its draft behind.
     const std::string draft = fmt::format("{}.tmp-{}-{}", name, getpid(), ++writable->drafts);
-    int error = writeDraft(writable->directory.get(), draft, content);
-    // A draft cannot be made in a directory that has been removed.
-    if (error == ENOENT) {
-        error = makeWritableDirectory();
-        if (error == 0)
-            error = writeDraft(writable->directory.get(), draft, content);
-    }
-    if (error != 0)
+    if (const int error = writeDraft(directory, draft, content); error != 0)
         return error;
-    const int directory = writable->directory.get();
     if (renameat(directory, draft.c_str(), directory, name.c_str()) != 0) {
-        error = errno;
+        const int error = errno;
         unlinkat(directory, draft.c_str(), 0);
         return error;
     }
     // A rename only survives a power cut once its directory is on the disk as well.
     fsync(directory);
     return 0;
+}
+
+// A directory made again, by this game or by the player, holds nothing of the game but the file just written, and the
+// next start on it would be a first one. So every file that this game holds goes there as well, as it was last read or
+// written: what waits to be written anyway follows with the rest of it, and a file that the directory has already,
+// which this game has never seen, stays as it is. What cannot be written now waits as a failed write does.
+void Files::fillNewDirectory(const std::string& written) const {
+    for (const auto& [name, content] : writable->known) {
+        if (name == written || writable->unsaved.contains(name) || isThere(writable->directory.get(), name))
+            continue;
+        if (logged(name, replaceHere(name, content)) != 0)
+            writable->unsaved.try_emplace(name, content);
+    }
 }
 
 bool Files::rename(std::string_view from, std::string_view to) const {

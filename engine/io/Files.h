@@ -59,7 +59,8 @@ public:
     // all is missing: a file that cannot be reached for now may well hold the player's saves.
     Reading readLatest(std::string_view name) const;
     // All or nothing: a kill or a full disk at any moment leaves either the old file or the new one. A writable
-    // directory that has been removed is made again. What cannot be written is kept, and written along with the next
+    // directory that has been removed is made again, and every file that this game holds goes into it. A file that is
+    // there but cannot be read is never replaced. What cannot be written is kept, and written along with the next
     // write that works, unless the file is written anew first.
     bool write(std::string_view name, std::string_view content) const;
     // Tries again what has not been written yet, as when the game ends. False while anything is left.
@@ -73,8 +74,11 @@ private:
 
     // These give 0 or the number of the error.
     int writeNow(const std::string& name, std::string_view content) const;
+    int logged(const std::string& name, int error) const;
     int replace(const std::string& name, std::string_view content) const;
+    int replaceHere(const std::string& name, std::string_view content) const;
     int makeWritableDirectory() const;
+    void fillNewDirectory(const std::string& written) const;
 
     std::string package;
     std::shared_ptr<Writable> writable;

@@ -96,12 +96,6 @@ protected:
         return [this, mode] { fs::permissions(folder(), mode); };
     }
 
-    // As the game does when it ends. The saves that failed before have been logged.
-    void writeWhatIsKept() {
-        engine::files().writeUnsaved();
-        std::erase_if(errors, [](const std::string& line) { return line.starts_with("cannot write"); });
-    }
-
     // Every number in every file but the ids.
     void setAllNumbers(const std::string& number) {
         const std::regex attribute(R"re( (?!id=)(\w+)="-?\d+")re");
@@ -166,7 +160,8 @@ TEST_F(SaveFilesTest, FilesThatVanishDuringPlayAreMadeAnewByTheNextSave) {
     for (const auto& vanish : ways) {
         fs::remove_all(folder());
         fs::create_directory(folder());
-        writeFile(saveFile::profiles, R"(<at><a id="7"/></at>)"); // an id that the template does not have
+        startAtTitle();
+        editSave(saveFile::profiles, 1, "id", "7"); // an id that the template does not have
         startAtTitle();
         const StoredTime madeAt = now();
         profile().isnappc.fill(true);
@@ -526,92 +521,96 @@ void expectRecordsAdvanced(const PlayerClass& player, int step) {
     EXPECT_EQ(recordWithId(player.collects, 1).count, 7 + step);
 }
 
-// What the player has done may not have reached the disk when the language is changed, whatever the folder holds
-// then; it stays in memory and reaches the disk with the next saves that work, or when the game ends.
-TEST_F(SaveFilesTest, AChangeOfLanguageKeepsTheProgressInMemoryWhateverTheFolderHolds) {
-    std::optional<FullDisk> full;
-    const auto keepNextSaves = [this] {
-        advanceRecords(player(), 2);
-        saveEverything();
-    };
-    const struct {
-        const char* what;
-        std::function<void()> change;
-        std::function<void()> restore;
-        bool keepsSaves;
-    } cases[]{
-        {"may not be read", setsMode(fs::perms::none), setsMode(fs::perms::owner_all), false},
-        {"may not be searched", setsMode(fs::perms::owner_read | fs::perms::owner_write),
-         setsMode(fs::perms::owner_all), false},
-        {"may not be written, with saves kept",
+// The next start on it would otherwise be a first one, though the game in memory has gone much further.
+TEST_F(SaveFilesTest, AFolderRemovedDuringPlayComesBackWithTheWholeGame) {
+    const auto turnTheMusicOff = [this] { tap({760, 380}); }; // the title's music switch, which saves the settings
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"removed",
          [&] {
-             setsMode(fs::perms::owner_read | fs::perms::owner_exec)();
-             keepNextSaves();
-         },
-         setsMode(fs::perms::owner_all), true},
-        {"full, with saves kept",
-         [&] {
-             full.emplace();
-             keepNextSaves();
-         },
-         [&] { full.reset(); }, true},
-        // Its files come back with their next saves.
+             fs::remove_all(folder());
+             turnTheMusicOff();
+         }},
         {"removed and made anew, empty",
-         [this] {
+         [&] {
              fs::remove_all(folder());
              fs::create_directory(folder());
-         },
-         [this] { saveEverything(); }, false},
+             turnTheMusicOff();
+         }},
+        // The end of the game is then the save that finds it gone.
+        {"removed while a save waits",
+         [&] {
+             {
+                 const FullDisk full;
+                 turnTheMusicOff();
+             }
+             expectError("File too large");
+             fs::remove_all(folder());
+         }},
     };
-    for (const auto& [what, change, restore, keepsSaves] : cases) {
+    const auto saveFiles = [this] {
+        std::map<std::string, std::string> contents;
+        for (const fs::path& entry : fs::directory_iterator(folder()))
+            contents[entry.filename()] = readFile(entry.filename().string());
+        return contents;
+    };
+    const std::string settings(saveFile::settings);
+    for (const auto& [what, remove] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(folder());
         fs::create_directory(folder());
         startAtTitle();
         advanceRecords(player(), 1);
         saveEverything();
-        const std::array names{saved(saveFile::heroes, 1, "name"), saved(saveFile::items, 1, "name"),
-                               saved(saveFile::quests, 4, "name"), saved(saveFile::houses, 2, "des")};
-        const int step = keepsSaves ? 2 : 1;
+        auto before = saveFiles();
+        before.erase(settings);
 
+        remove();
+        engine::files().writeUnsaved(); // as the game does when it ends
+        auto after = saveFiles();
+        EXPECT_THAT(after[settings], HasSubstr("sound=\"false\""));
+        after.erase(settings);
+        EXPECT_EQ(after, before);
+        startAtTitle();
+        EXPECT_FALSE(player().sound);
+        expectRecordsAdvanced(player(), 1);
+    }
+}
+
+// A change that the player makes to the saves while the game runs, and what makes up for it.
+struct SavesChange {
+    const char* what;
+    std::function<void()> change;
+    std::function<void()> restore;
+    // Words of what the change makes fail, which has to be logged, so that no case can pass without it. None where
+    // nothing fails.
+    const char* failure;
+};
+
+class SavesChangeTest : public SaveFilesTest {
+protected:
+    // Plays the turn while the saves are changed, held to the permission bits even as root, then makes up for the
+    // change and writes what is kept, as the game does when it ends.
+    void playChanged(const SavesChange& saves, const std::function<void()>& turn) {
         std::optional<PermissionBitsBind> bound(std::in_place);
-        change();
+        saves.change();
+        turn();
+        saves.restore();
+        bound.reset();
+        engine::files().writeUnsaved();
+        if (saves.failure)
+            expectError(saves.failure);
+    }
+
+    void chooseVietnamese() {
         click("btlanguge0.png");
         click("btlanguge1_dis.png");
         EXPECT_EQ(player().languge, language::vietnamese);
         EXPECT_EQ(text(Text::Gold), "Vàng");
-        EXPECT_EQ((std::array{recordWithId(player().heroes, 1).name, recordWithId(player().items, 1).name,
-                              recordWithId(player().quests, 4).name, recordWithId(player().houses, 2).des}),
-                  names);
-        expectRecordsAdvanced(player(), step);
-
-        restore();
-        bound.reset();
-        writeWhatIsKept();
-        startAtTitle();
-        EXPECT_EQ(player().languge, language::vietnamese);
-        expectRecordsAdvanced(player(), step);
     }
-}
 
-// The player's copy is the only source of a file's fixed values and of whatever else it holds, so a save that cannot
-// reach it is made from what the game last read there or wrote, not from the template.
-TEST_F(SaveFilesTest, ASaveOfAFileThatCannotBeReachedKeepsAllElseThatItHeld) {
-    const struct {
-        const char* what;
-        std::function<void()> change;
-        std::function<void()> restore;
-    } cases[]{
-        {"a folder that may not be read", setsMode(fs::perms::none), setsMode(fs::perms::owner_all)},
-        {"behind a loop of links",
-         [this] {
-             fs::remove(pathOf(saveFile::heroes));
-             fs::create_symlink(saveFile::heroes, pathOf(saveFile::heroes));
-         },
-         [] {}},
-    };
-    for (const auto& [what, change, restore] : cases) {
-        SCOPED_TRACE(what);
+    // The player's own hero file: a value that the template does not have, an attribute and a record that the game does
+    // not know. The quests are open at the hub then, with quest 4's reward to be claimed.
+    void openTheQuestsWithTheHeroFileOfThePlayersOwn() {
         fs::remove_all(folder());
         fs::create_directory(folder());
         startAtTitle();
@@ -624,21 +623,158 @@ TEST_F(SaveFilesTest, ASaveOfAFileThatCannotBeReachedKeepsAllElseThatItHeld) {
         startAtHub();
         expectError("unknown or repeated id 99");
         click("btoption9.png");
-        const int cards = recordWithId(player().heroes, 1).count;
+    }
 
-        std::optional<PermissionBitsBind> bound(std::in_place);
-        change();
-        click(Text::Receive); // quest 4's three cards of hero 1 and three of hero 3
-        restore();
-        bound.reset();
-        writeWhatIsKept();
-
+    // It keeps all of that, and has quest 4's three cards of hero 1 added to the cards that it had before.
+    void expectTheHeroFileOfThePlayersOwnClaimed(int cardsBefore) {
         const std::string written = readFile(saveFile::heroes);
         EXPECT_THAT(written, HasSubstr(" mine=\"kept\""));
         EXPECT_THAT(written, HasSubstr("\t<a id=\"99\" note=\"the player's own\" />\n"));
         EXPECT_EQ(saved(saveFile::heroes, 2, "upc1"), "16");
-        EXPECT_EQ(savedNumber(saveFile::heroes, 1, "count"), cards + 3);
+        EXPECT_EQ(savedNumber(saveFile::heroes, 1, "count"), cardsBefore + 3);
         EXPECT_EQ(saved(saveFile::quests, 4, "isget"), "true");
+    }
+};
+
+// What the player has done may not have reached the disk when the language is changed, whatever the folder holds
+// then; it stays in memory and reaches the disk with the next saves that work, or when the game ends.
+TEST_F(SavesChangeTest, AChangeOfLanguageKeepsTheProgressInMemoryWhateverTheFolderHolds) {
+    std::optional<FullDisk> full;
+    const auto keepNextSaves = [this] {
+        advanceRecords(player(), 2);
+        saveEverything();
+    };
+    const struct {
+        SavesChange saves;
+        bool keepsSaves;
+    } cases[]{
+        {{"may not be read", setsMode(fs::perms::none), setsMode(fs::perms::owner_all), "Permission denied"}, false},
+        {{"may not be searched", setsMode(fs::perms::owner_read | fs::perms::owner_write),
+          setsMode(fs::perms::owner_all), "Permission denied"},
+         false},
+        {{"may not be written, with saves kept",
+          [&] {
+              setsMode(fs::perms::owner_read | fs::perms::owner_exec)();
+              keepNextSaves();
+          },
+          setsMode(fs::perms::owner_all), "Permission denied"},
+         true},
+        {{"full, with saves kept",
+          [&] {
+              full.emplace();
+              keepNextSaves();
+          },
+          [&] { full.reset(); }, "File too large"},
+         true},
+        // The save of the language brings the whole game back into it.
+        {{"removed and made anew, empty",
+          [this] {
+              fs::remove_all(folder());
+              fs::create_directory(folder());
+          },
+          [] {}, nullptr},
+         false},
+    };
+    for (const auto& [saves, keepsSaves] : cases) {
+        SCOPED_TRACE(saves.what);
+        fs::remove_all(folder());
+        fs::create_directory(folder());
+        startAtTitle();
+        advanceRecords(player(), 1);
+        saveEverything();
+        const std::array names{saved(saveFile::heroes, 1, "name"), saved(saveFile::items, 1, "name"),
+                               saved(saveFile::quests, 4, "name"), saved(saveFile::houses, 2, "des")};
+        const int step = keepsSaves ? 2 : 1;
+
+        playChanged(saves, [&] {
+            chooseVietnamese();
+            EXPECT_EQ((std::array{recordWithId(player().heroes, 1).name, recordWithId(player().items, 1).name,
+                                  recordWithId(player().quests, 4).name, recordWithId(player().houses, 2).des}),
+                      names);
+            expectRecordsAdvanced(player(), step);
+        });
+        startAtTitle();
+        EXPECT_EQ(player().languge, language::vietnamese);
+        expectRecordsAdvanced(player(), step);
+    }
+}
+
+// A first game's files have only been written, never read, so what the game holds of them is what it wrote.
+TEST_F(SavesChangeTest, AFirstGameKeepsItsProgressWhenItsFolderCannotBeRead) {
+    startAtTitle();
+    advanceRecords(player(), 1);
+    playChanged({"a first game's folder that may not be read", setsMode(fs::perms::none),
+                 setsMode(fs::perms::owner_all), "Permission denied"},
+                [this] {
+                    chooseVietnamese();
+                    saveEverything();
+                });
+    startAtTitle();
+    EXPECT_EQ(player().languge, language::vietnamese);
+    expectRecordsAdvanced(player(), 1);
+}
+
+// The player's copy is the only source of a file's fixed values and of whatever else it holds, so a save that cannot
+// reach it is made from what the game last read there or wrote, or from the save that waits for it, not from the
+// template.
+TEST_F(SavesChangeTest, ASaveOfAFileThatCannotBeReachedKeepsAllElseThatItHeld) {
+    std::optional<FullDisk> full;
+    const SavesChange cases[]{
+        {"a folder that may not be read", setsMode(fs::perms::none), setsMode(fs::perms::owner_all),
+         "Permission denied"},
+        {"a full disk, and the file gone while its save waits", [&] { full.emplace(); },
+         [&] {
+             fs::remove(pathOf(saveFile::heroes));
+             root().saveHeroOpen();
+             full.reset();
+         },
+         "File too large"},
+    };
+    for (const SavesChange& saves : cases) {
+        SCOPED_TRACE(saves.what);
+        openTheQuestsWithTheHeroFileOfThePlayersOwn();
+        const int cards = recordWithId(player().heroes, 1).count;
+        playChanged(saves, [this] { click(Text::Receive); }); // quest 4's three cards of hero 1 and three of hero 3
+        expectTheHeroFileOfThePlayersOwnClaimed(cards);
+    }
+}
+
+// It may hold saves that the game has not seen. Its save waits, as a failed one does, until the file can be read.
+TEST_F(SavesChangeTest, ASaveFileThatCannotItselfBeReadIsNotReplacedUntilItCan) {
+    std::string original;
+    const SavesChange cases[]{
+        {"may not be read", [this] { fs::permissions(pathOf(saveFile::heroes), fs::perms::none); },
+         [this] { fs::permissions(pathOf(saveFile::heroes), fs::perms::owner_read | fs::perms::owner_write); },
+         "bannerfield4hero_1.xml: It cannot be read, so it is not replaced (Permission denied)"},
+        {"a loop of links",
+         [&] {
+             original = readFile(saveFile::heroes);
+             fs::remove(pathOf(saveFile::heroes));
+             fs::create_symlink(saveFile::heroes, pathOf(saveFile::heroes));
+         },
+         [&] {
+             fs::remove(pathOf(saveFile::heroes));
+             writeFile(saveFile::heroes, original);
+         },
+         "bannerfield4hero_1.xml: It cannot be read, so it is not replaced (Too many levels of symbolic links)"},
+    };
+    const auto entry = [this] {
+        struct stat status {};
+        EXPECT_EQ(lstat(pathOf(saveFile::heroes).c_str(), &status), 0);
+        return std::pair(status.st_ino, status.st_mode);
+    };
+    for (const SavesChange& saves : cases) {
+        SCOPED_TRACE(saves.what);
+        openTheQuestsWithTheHeroFileOfThePlayersOwn();
+        const int cards = recordWithId(player().heroes, 1).count;
+        playChanged(saves, [&] {
+            const auto changed = entry();
+            click(Text::Receive);
+            saves::writeConfig(player()); // a write that works, after which the waiting ones are tried again
+            engine::files().writeUnsaved();
+            EXPECT_EQ(entry(), changed);
+        });
+        expectTheHeroFileOfThePlayersOwnClaimed(cards);
     }
 }
 
