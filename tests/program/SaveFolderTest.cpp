@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -180,15 +181,21 @@ void leaveTheMusicSwitchUnsaved(const VirtualDesktop& desktop, RealGame& game) {
     limitFileSizes(game.process.pid(), RLIM_INFINITY);
 }
 
+// A hang-up, which closing the terminal that started the game sends, ends it as SIGTERM does.
 TEST(ReleaseBuild, ASettingThatCouldNotBeSavedIsSavedWhenTheGameEnds) {
-    const VirtualDesktop desktop;
-    Process reader = pipeInto(desktop.folder() + "/stderr", desktop.folder() + "/said");
-    RealGame game(desktop);
-    ASSERT_NO_FATAL_FAILURE(leaveTheMusicSwitchUnsaved(desktop, game));
+    for (const int ending : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(ending));
+        if (struct sigaction here{}; sigaction(ending, nullptr, &here) == 0 && here.sa_handler == SIG_IGN)
+            GTEST_SKIP() << "the tests run under nohup, and the game keeps ignoring a hang-up as it should";
+        const VirtualDesktop desktop;
+        Process reader = pipeInto(desktop.folder() + "/stderr", desktop.folder() + "/said");
+        RealGame game(desktop);
+        ASSERT_NO_FATAL_FAILURE(leaveTheMusicSwitchUnsaved(desktop, game));
 
-    game.process.signal(SIGTERM);
-    EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
-    EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"false\""));
+        game.process.signal(ending);
+        EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
+        EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"false\""));
+    }
 }
 
 // The game has to end then, but not before it has written what it kept, and it says why once.
