@@ -198,8 +198,6 @@ void leaveTheMusicSwitchUnsaved(const VirtualDesktop& desktop, RealGame& game) {
 TEST(ReleaseBuild, ASettingThatCouldNotBeSavedIsSavedWhenTheGameEnds) {
     for (const int ending : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(ending));
-        if (struct sigaction here{}; sigaction(ending, nullptr, &here) == 0 && here.sa_handler == SIG_IGN)
-            GTEST_SKIP() << "the tests run under nohup, and the game keeps ignoring a hang-up as it should";
         const VirtualDesktop desktop;
         Process reader = pipeInto(desktop.folder() + "/stderr", desktop.folder() + "/said");
         RealGame game(desktop);
