@@ -2,6 +2,7 @@
 
 #include "engine/io/Log.h"
 
+#include <csignal>
 #include <ctime>
 #include <random>
 #include <stdexcept>
@@ -13,6 +14,21 @@ namespace {
 // A signal that reaches another thread does not end a wait for events, so the wait ends by itself now and then.
 constexpr int minimisedWaitMs = 250;
 
+// A hang-up, which the player sends by closing the terminal that started the game, ends the game as SIGTERM does, kept
+// saves and all; by default it would end the process at once. A game started under nohup goes on ignoring it.
+volatile std::sig_atomic_t hungUp = 0;
+
+void endGameOnHangUp() {
+    struct sigaction found {};
+    if (sigaction(SIGHUP, nullptr, &found) != 0 || found.sa_handler != SIG_DFL)
+        return;
+    struct sigaction handler {};
+    handler.sa_handler = [](int) { hungUp = 1; };
+    handler.sa_flags = SA_RESTART; // a write that it interrupts goes on, rather than failing
+    sigemptyset(&handler.sa_mask);
+    sigaction(SIGHUP, &handler, nullptr);
+}
+
 engine::Timestamp wallClock() {
     return static_cast<engine::Timestamp>(std::time(nullptr));
 }
@@ -22,7 +38,9 @@ engine::Timestamp wallClock() {
 GameLoop::GameLoop(engine::Application& game, const engine::Files& files)
     : application(game), window(files.packagedPath("icon/icon.png")),
       core({files, window, mixer, http, wallClock, engine::Random::seeded(std::random_device()())}),
-      controls(window, core.input()) {}
+      controls(window, core.input()) {
+    endGameOnHangUp();
+}
 
 void GameLoop::run() {
     const auto launched = std::chrono::steady_clock::now();
@@ -30,7 +48,7 @@ void GameLoop::run() {
         throw std::runtime_error("Bannerfield could not start");
     // The player has been waiting since the launch, so the loading screen does not add all of its time to that.
     clock = StepClock(std::chrono::steady_clock::now(), launched);
-    while (!quitting) {
+    while (!quitting && !hungUp) {
         if (minimised)
             SDL_WaitEventTimeout(nullptr, minimisedWaitMs);
         else

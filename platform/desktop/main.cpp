@@ -10,11 +10,13 @@
 #include <SDL.h>
 #include <pthread.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -39,13 +41,52 @@ int refuseToStart(const std::string& line, const std::string& title, const std::
     return EXIT_FAILURE;
 }
 
-// The system's reason, or where a link in the folder's place leads, since "No such file or directory" of a folder that
-// is there would puzzle the player: that link may lead onto a drive that is not mounted.
-std::string whyNotOpened(const std::filesystem::path& folder, int error) {
-    std::error_code notLink;
-    const std::filesystem::path target = std::filesystem::read_symlink(folder, notLink);
-    if (error == ENOENT && !notLink)
-        return fmt::format("It is a symbolic link to {}, which is not there", (folder.parent_path() / target).string());
+bool isLink(const std::filesystem::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The first link on the way to the folder, from the top, that points at nothing.
+std::optional<std::filesystem::path> danglingLinkOn(const std::filesystem::path& folder) {
+    std::filesystem::path reached;
+    for (const std::filesystem::path& part : folder) {
+        if (part.empty()) // for a slash at the end, which would have lstat follow the link
+            continue;
+        reached /= part;
+        struct stat status {};
+        if (isLink(reached) && stat(reached.c_str(), &status) != 0 && errno == ENOENT)
+            return reached;
+    }
+    return std::nullopt;
+}
+
+// Where a link leads, link by link, to what is not there. A relative target is shown in the folder of the link that
+// holds it. Nothing for a chain longer than the system follows, which it would have called a loop rather than missing.
+std::optional<std::string> chainFrom(const std::filesystem::path& link) {
+    constexpr int mostLinks = 40; // as many as Linux follows on one path
+    std::string chain = "a symbolic link to ";
+    std::filesystem::path reached = link;
+    for (int followed = 0; isLink(reached); ++followed) {
+        std::error_code gone;
+        const std::filesystem::path target = std::filesystem::read_symlink(reached, gone);
+        if (followed == mostLinks || gone)
+            return std::nullopt;
+        reached = reached.parent_path() / target;
+        chain += (followed == 0 ? "" : ", a link to ") + reached.string();
+    }
+    return chain + ", which is not there";
+}
+
+// The system's reason, or which link on the way to the folder points at nothing, since "No such file or directory" of a
+// folder that is there, or "File exists" of one that is not, would puzzle the player: that link may lead onto a drive
+// that is not mounted.
+std::string whyNot(const std::filesystem::path& folder, int error) {
+    if (error == ENOENT || error == EEXIST) {
+        if (const auto link = danglingLinkOn(folder)) {
+            if (const auto chain = chainFrom(*link))
+                return fmt::format("{} is {}", *link == folder ? "It" : link->string(), *chain);
+        }
+    }
     return std::strerror(error);
 }
 
@@ -82,7 +123,7 @@ int main() {
     // end.
     if (const int error = files.openingError(); error != 0) {
         if (files.couldNotMake()) {
-            const std::string reason = std::strerror(error);
+            const std::string reason = whyNot(saves, error);
             return refuseToStart(
                 fmt::format("Bannerfield cannot make {}: {}", saves.string(), reason),
                 "Bannerfield cannot make a folder for its saves",
@@ -90,7 +131,7 @@ int main() {
                     "Bannerfield cannot make {}, where it keeps its saves:\n{}.\nWithout it, no game could be saved.",
                     saves.string(), reason));
         }
-        const std::string reason = whyNotOpened(saves, error);
+        const std::string reason = whyNot(saves, error);
         return refuseToStart(
             fmt::format("Bannerfield cannot open {}: {}", saves.string(), reason), "Bannerfield cannot open its saves",
             fmt::format(

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -53,6 +54,7 @@ TEST(ReleaseBuild, StartsNoGameOnASaveFolderThatCannotBeOpenedAndSaysWhy) {
     const std::string saves = home.folder() + "/bannerfield";
     const std::string tooLong = home.folder() + "/" + std::string(NAME_MAX + 1, 'd');
     const std::string readOnly = home.folder() + "/read-only";
+    const std::string linkToDrive = home.folder() + "/data";
     fs::create_directory(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
     const auto cannot = [](const char* what, const std::string& dataHome, const std::string& reason) {
@@ -73,6 +75,18 @@ TEST(ReleaseBuild, StartsNoGameOnASaveFolderThatCannotBeOpenedAndSaysWhy) {
         {"a link to nothing", home.folder(), [&] { fs::create_symlink(home.folder() + "/drive/saves", saves); },
          cannot("open", home.folder(),
                 fmt::format("It is a symbolic link to {}/drive/saves, which is not there", home.folder()))},
+        {"a chain of links to nothing", home.folder(),
+         [&] {
+             fs::create_symlink("second", saves);
+             fs::create_symlink("drive/saves", home.folder() + "/second");
+         },
+         cannot("open", home.folder(),
+                fmt::format("It is a symbolic link to {0}/second, a link to {0}/drive/saves, which is not there",
+                            home.folder()))},
+        // The folder is missing then, and nothing may be made where the link points.
+        {"a link to nothing above it", linkToDrive, [&] { fs::create_symlink("drive", linkToDrive); },
+         cannot("make", linkToDrive,
+                fmt::format("{} is a symbolic link to {}/drive, which is not there", linkToDrive, home.folder()))},
         {"a parent that may not be written", readOnly, [] {}, cannot("make", readOnly, "Permission denied")},
     };
     for (const auto& [what, dataHome, plant, said] : cases) {
@@ -180,15 +194,19 @@ void leaveTheMusicSwitchUnsaved(const VirtualDesktop& desktop, RealGame& game) {
     limitFileSizes(game.process.pid(), RLIM_INFINITY);
 }
 
+// A hang-up, which closing the terminal that started the game sends, ends it as SIGTERM does.
 TEST(ReleaseBuild, ASettingThatCouldNotBeSavedIsSavedWhenTheGameEnds) {
-    const VirtualDesktop desktop;
-    Process reader = pipeInto(desktop.folder() + "/stderr", desktop.folder() + "/said");
-    RealGame game(desktop);
-    ASSERT_NO_FATAL_FAILURE(leaveTheMusicSwitchUnsaved(desktop, game));
+    for (const int ending : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(ending));
+        const VirtualDesktop desktop;
+        Process reader = pipeInto(desktop.folder() + "/stderr", desktop.folder() + "/said");
+        RealGame game(desktop);
+        ASSERT_NO_FATAL_FAILURE(leaveTheMusicSwitchUnsaved(desktop, game));
 
-    game.process.signal(SIGTERM);
-    EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
-    EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"false\""));
+        game.process.signal(ending);
+        EXPECT_EQ(game.process.exitCode(), EXIT_SUCCESS);
+        EXPECT_THAT(desktop.readFile(settings), HasSubstr("sound=\"false\""));
+    }
 }
 
 // The game has to end then, but not before it has written what it kept, and it says why once.

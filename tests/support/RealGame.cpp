@@ -38,9 +38,11 @@ VirtualDesktop::VirtualDesktop()
     display.pop_back();
 }
 
+// A program here hears a hang-up as one started from a terminal does, even when the tests run under nohup.
 std::vector<std::string> VirtualDesktop::inside(std::vector<std::string> command) const {
-    command.insert(command.begin(), {"env", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER", "DISPLAY=:" + display,
-                                     "XDG_DATA_HOME=" + home.folder(), "SDL_AUDIODRIVER=dummy"});
+    command.insert(command.begin(),
+                   {"env", "--default-signal=HUP", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
+                    "DISPLAY=:" + display, "XDG_DATA_HOME=" + home.folder(), "SDL_AUDIODRIVER=dummy"});
     return command;
 }
 
