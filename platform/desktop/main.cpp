@@ -42,8 +42,8 @@ int refuseToStart(const std::string& line, const std::string& title, const std::
 }
 
 bool isLink(const std::filesystem::path& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+    std::error_code missing;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, missing));
 }
 
 // The first link on the way to the folder, from the top, that points at nothing.
